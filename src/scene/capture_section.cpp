@@ -1,0 +1,7 @@
+#include "scene/sections.h"
+
+namespace Vantle::Sections {
+
+void BuildCapture(Scene&, SceneConfig&) {}
+
+}  // namespace Vantle::Sections
