@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene_object.h"
+#include "engine/widgets.h"
+
+namespace Vantle::UI {
+
+// The badge on the notifications button.
+class NotificationsCounter : public Component {
+public:
+    Handle<SceneObject> counter;
+    Handle<TextWidget> counterNumber;
+    int count = 0;
+
+private:
+    void WhenStarted() override;
+    void OnUnreadCountChanged(int unreadCount);
+};
+
+}  // namespace Vantle::UI
