@@ -18,6 +18,9 @@ struct Ports {
     class KeyValueStore& protectedStore;
     class Texts& texts;
     class Permissions& permissions;
+    class Gyroscope& gyroscope;
+    class PushClient& push;
+    class WorkerTasks& workerTasks;
 
     // The network
     class Http& http;
@@ -53,6 +56,9 @@ Ports PortsOf(Host& host) {
         .protectedStore = host.protectedStore,
         .texts = host.texts,
         .permissions = host.permissions,
+        .gyroscope = host.gyroscope,
+        .push = host.push,
+        .workerTasks = host.workerTasks,
 
         .http = host.http,
         .webSockets = host.webSockets,

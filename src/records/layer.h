@@ -35,8 +35,8 @@ public:
     bool AllowsSpotDrops(const std::string& userId) const;
     std::shared_ptr<LayerReference> ToReference(std::optional<std::string> usage = {}) const;
 
-    std::optional<std::string> name;                   // a group's
-    std::vector<std::shared_ptr<Users::User>> admins;  // only id, user name and avatar are filled
+    std::optional<std::string> name;                              // a group's
+    std::vector<std::shared_ptr<Users::User>> admins;             // only id, user name and avatar are filled
     std::map<std::string, std::vector<std::string>> permissions;  // rights by role
 };
 

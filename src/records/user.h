@@ -23,7 +23,9 @@ struct UserProfile {
 // The app's copy of a document of the server's "users" collection.
 class User {
 public:
-    const std::string& displayName() const { return profile.firstName.empty() ? username : profile.firstName; }
+    const std::string& displayName() const {
+        return profile.firstName.empty() ? username : profile.firstName;
+    }
 
     Json json() const;
     // Applies the keys that are present, so a partial change will do.
