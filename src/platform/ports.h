@@ -32,6 +32,7 @@ struct Ports {
 
     // The user's surroundings
     class LocationService& location;
+    class ArSession& arSession;
     class AndroidActivity& androidActivity;
 
     // Pictures and sound
@@ -67,6 +68,7 @@ Ports PortsOf(Host& host) {
         .shareSheet = host.shareSheet,
 
         .location = host.location,
+        .arSession = host.arSession,
         .androidActivity = host.androidActivity,
 
         .frameReader = host.frameReader,

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/animator.h"
+
+namespace Vantle {
+
+struct AnimationClip {
+    float length = 0;  // seconds
+};
+
+// The animator of a look, which knows the triggers "Show", "Hide" and "Select".
+class VantleAnimations : public Component {
+public:
+    float selectTime() const { return selectAnimation.length; }
+    float activateTime() const { return activateAnimation.length; }
+
+    Handle<Animator> animator;
+    AnimationClip selectAnimation, activateAnimation;
+
+private:
+    void WhenWoken() override;
+};
+
+}  // namespace Vantle
