@@ -15,9 +15,13 @@ Routine WaitAndCall(double seconds, std::function<void()> action) {
 
 }  // namespace
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
 
-Ports& Component::ports() const { return scene().ports(); }
+Ports& Component::ports() const {
+    return scene().ports();
+}
 
 void Component::setEnabled(bool enabled) {
     SetShown(enabled_, enabled);
@@ -44,7 +48,9 @@ void Component::StopAllRoutines() {
     for (const RoutineHandle& routine : std::exchange(routines_, {})) routine.Stop();
 }
 
-void Component::DestroyComponent() { scene().doomedComponents_.emplace_back(this); }
+void Component::DestroyComponent() {
+    scene().doomedComponents_.emplace_back(this);
+}
 
 void Component::MarkChanged() {
     if (object_) object_->MarkChanged();

@@ -48,7 +48,9 @@ std::string JsonText(const Json& value, int indent) {
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-bool Has(const Json& object, std::string_view key) { return FindMember(object, key) != nullptr; }
+bool Has(const Json& object, std::string_view key) {
+    return FindMember(object, key) != nullptr;
+}
 
 const Json& At(const Json& object, std::string_view key) {
     static const Json none;

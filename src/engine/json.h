@@ -30,6 +30,8 @@ std::optional<double> AsNumber(const Json& value);
 std::optional<std::int64_t> AsInteger(const Json& value);
 std::optional<bool> AsBool(const Json& value);
 
-inline Json StringOrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
+inline Json StringOrNull(const std::optional<std::string>& text) {
+    return text ? Json(*text) : Json();
+}
 
 }  // namespace Vantle::inline Engine

@@ -20,7 +20,7 @@ public:
     float radius = 0.5f;
     Vec3 halfExtents{0.5f};
     // An overlap is reported, to the components of both objects, when one of the two is a trigger and
-    // one of the two roams. Only a few colliders should roam (the camera's): each is tested against all.
+    // just one of them roams. Only a few colliders should roam (the camera's): each is tested against all.
     bool isTrigger = false;
     bool roams = false;
 
@@ -42,7 +42,8 @@ class Physics {
 public:
     static constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
 
-    std::optional<CastHit> RayCast(const Ray& ray, std::string_view layer, float maxDistance = UNLIMITED) const;
+    std::optional<CastHit> RayCast(const Ray& ray, std::string_view layer,
+                                   float maxDistance = UNLIMITED) const;
     // Sweeps a box along its own forward axis.
     std::optional<CastHit> BoxCast(Vec3 center, Vec3 halfExtents, Quat rotation, std::string_view layer,
                                    float maxDistance = UNLIMITED) const;
@@ -52,6 +53,7 @@ private:
     friend class Scene;
     struct Overlap {
         Handle<Collider> roamer, other;
+        bool operator==(const Overlap&) const = default;
     };
 
     void ReportOverlaps();

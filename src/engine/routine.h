@@ -40,11 +40,19 @@ private:
 };
 
 // A wait of any length, also of none, lasts at least until the next frame.
-inline Wait WaitSeconds(double seconds) { return Wait(Wait::Kind::AppSeconds, seconds); }
-inline Wait WaitRealSeconds(double seconds) { return Wait(Wait::Kind::RealSeconds, seconds); }
-inline Wait NextFrame() { return WaitSeconds(0); }
+inline Wait WaitSeconds(double seconds) {
+    return Wait(Wait::Kind::AppSeconds, seconds);
+}
+inline Wait WaitRealSeconds(double seconds) {
+    return Wait(Wait::Kind::RealSeconds, seconds);
+}
+inline Wait NextFrame() {
+    return WaitSeconds(0);
+}
 // Ends after this frame has been drawn.
-inline Wait EndOfFrame() { return Wait(Wait::Kind::EndOfFrame); }
+inline Wait EndOfFrame() {
+    return Wait(Wait::Kind::EndOfFrame);
+}
 // Asks at once, then once in every frame.
 inline Wait WaitUntil(std::function<bool()> condition) {
     return Wait(Wait::Kind::Condition, 0, std::move(condition));

@@ -53,7 +53,8 @@ public:
 
     // What happened since the previous drawing, for the view.
     struct Changes {
-        // Made, moved (also with a parent), switched on or off, or changed in a widget, renderer or child list.
+        // Made, moved (also with a parent), switched on or off, or changed in a widget, renderer or child
+        // list.
         std::vector<Handle<SceneObject>> changed;
         std::vector<std::uint64_t> destroyedIds;
     };

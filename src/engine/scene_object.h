@@ -39,8 +39,8 @@ public:
     // The object stays where it is in the world unless told otherwise.
     void setParent(SceneObject& parent, bool keepWorldPose = true);
     void setSiblingIndex(std::size_t index);
-    std::size_t childCount() const { return children_.size(); }
-    SceneObject& child(std::size_t index) const { return *children_.at(index); }
+    std::size_t childCount() const { return Children().size(); }
+    SceneObject& child(std::size_t index) const { return *Children().at(index); }
     std::vector<SceneObject*> children() const;
     SceneObject& CreateChild(std::string name);
     // Builds the prototype as a new last child, which wakes now if this object is active.
@@ -74,7 +74,7 @@ public:
     template <class T>
     T* FindInChildren(bool includeInactive = false) const {
         T* match = component<T>();
-        for (auto it = children_.begin(); !match && it != children_.end(); ++it) {
+        for (auto it = Children().begin(); !match && it != children_.end(); ++it) {
             if (includeInactive || (*it)->active_) match = (*it)->template FindInChildren<T>(includeInactive);
         }
         return match;
@@ -110,6 +110,7 @@ public:
     std::string layer;  // the physics layer of its colliders
 
 private:
+    friend class Physics;
     friend class Scene;
     struct Pose {
         Vec3 position{0};
@@ -122,7 +123,10 @@ private:
     std::vector<Component*> ComponentsBelow(bool includeInactive) const;
     void CollectComponents(bool includeInactive, std::vector<Component*>& found) const;
     void FollowParent();
+    void TearDown();
     void UpdateLive(std::vector<Component*>& affected);
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const;
+    SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
     const Pose& World() const;
     void MarkMoved();
@@ -132,15 +136,17 @@ private:
     SceneObject* parent_;
     std::string name_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    // A child that leaves leaves a hole until the list is next read, so that many can leave cheaply.
+    mutable std::vector<std::unique_ptr<SceneObject>> children_;
+    mutable bool hasHoles_ = false;
+    std::size_t indexInParent_ = 0;
     Pose local_;
     mutable Pose world_;
     mutable bool worldStale_ = true;
     bool active_ = true;
     bool live_ = false;
-    bool underConstruction_ = false;
+    bool dormant_ = false;  // while it is being built or torn down
     bool changed_ = false;
-    bool doomed_ = false;
 };
 
 }  // namespace Vantle::inline Engine

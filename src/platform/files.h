@@ -33,7 +33,9 @@ public:
     virtual void CreateFolders(const std::string& path) = 0;
 
     bool Exists(const std::string& path) const { return Length(path).has_value(); }
-    std::string DataPath(const std::string& fileName) const { return persistentDataFolder() + "/" + fileName; }
+    std::string DataPath(const std::string& fileName) const {
+        return persistentDataFolder() + "/" + fileName;
+    }
 };
 
 }  // namespace Vantle::inline Platform

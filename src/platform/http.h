@@ -11,7 +11,16 @@
 
 namespace Vantle::inline Platform {
 
-enum class RequestState { Initial, Queued, Processing, Finished, Error, Aborted, ConnectionTimedOut, TimedOut };
+enum class RequestState {
+    Initial,
+    Queued,
+    Processing,
+    Finished,
+    Error,
+    Aborted,
+    ConnectionTimedOut,
+    TimedOut
+};
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 

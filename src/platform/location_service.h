@@ -9,9 +9,9 @@ namespace Vantle::inline Platform {
 enum class LocationServiceStatus { Stopped, Initializing, Running, Failed };
 
 struct DeviceLocation {
-    double latitude = 0, longitude = 0;  // degrees
+    double latitude = 0, longitude = 0;           // degrees
     double altitude = 0, horizontalAccuracy = 0;  // metres
-    double timestampSeconds = 0;  // since 1970, UTC
+    double timestampSeconds = 0;                  // since 1970, UTC
 };
 
 // The device's position and compass. Polled: a new reading has a new timestamp.

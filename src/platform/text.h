@@ -8,7 +8,9 @@
 namespace Vantle::inline Platform {
 
 // As booleans read in log lines.
-inline std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+inline std::string_view BoolText(bool value) {
+    return value ? "True" : "False";
+}
 // The general form: at most 15 significant digits, a full stop, and "4.5E-05" below 0.0001.
 std::string NumberText(double value);
 // The same with the 7 digits of single precision.
