@@ -74,9 +74,7 @@ export async function startServer(options) {
   const app = new App(options);
   for (const register of features) register(app);
 
-  const server = http.createServer({ requestTimeout: 0 }, (request, response) =>
-    app.router.handle(request, response),
-  );
+  const server = http.createServer({ requestTimeout: 0 }, (request, response) => app.router.handle(request, response));
   server.on('upgrade', (request, socket, head) => app.hub.upgrade(request, socket, head));
   await once(server.listen(options.port, '127.0.0.1'), 'listening');
   const { port } = server.address();

@@ -17,7 +17,8 @@ function makeSpot(store, request) {
   const { id = randomUUID(), name = 'Test spot', type = 'spot', layers = ['#general'], east = 0, north = 0 } = request;
   check(Number.isFinite(east) && Number.isFinite(north), 'Invalid offset');
   check(Array.isArray(layers), 'Invalid layers');
-  const base = request.lat === undefined ? worldOrigin(store) ?? DEFAULT_ORIGIN : readPosition(request.lat, request.lon);
+  const base =
+    request.lat === undefined ? (worldOrigin(store) ?? DEFAULT_ORIGIN) : readPosition(request.lat, request.lon);
   return newSpot({
     _id: checkText(id, 'id'),
     name,
@@ -26,7 +27,8 @@ function makeSpot(store, request) {
     layerIds: layers.map((layer) => checkText(layer, 'layer')),
     look: request.representation,
     range: request.range,
-    previewUri: request.previewUri === null ? undefined : checkText(request.previewUri ?? picturePath('gem-200'), 'preview'),
+    previewUri:
+      request.previewUri === null ? undefined : checkText(request.previewUri ?? picturePath('gem-200'), 'preview'),
     creatorId: found(store.users.get(request.creatorId ?? MIRA._id), 'Creator')._id,
   });
 }
@@ -54,9 +56,12 @@ async function describeState(app) {
       friends: user.friends,
       muted: user.muted,
       pushTokens: user.pushTokens.map((entry) => ({ type: entry.type, app: entry.app })),
-      resumeTokenCount: store.all('tokens').filter(({ kind, userId }) => kind === 'resume' && userId === user._id).length,
+      resumeTokenCount: store.all('tokens').filter(({ kind, userId }) => kind === 'resume' && userId === user._id)
+        .length,
     })),
-    spots: store.all('spots').map((spot) => ({ ...spotDocument(app, spot), contents: spot.contents, teaser: spot.teaser })),
+    spots: store
+      .all('spots')
+      .map((spot) => ({ ...spotDocument(app, spot), contents: spot.contents, teaser: spot.teaser })),
     log: [...hub.log.entries],
     uploadsInProgress: app.uploadsInProgress,
     mediaObjects: await Promise.all(store.all('media').map((media) => describeMedia(app, media))),

@@ -11,7 +11,9 @@ test('accounts and tokens survive a crash, and no secret is stored or logged', a
   const ana = await server.signUp('ana');
   const { serverApiToken, httpAuthToken } = (await ana.call('users:requestTokens')).result;
   await ana.call('notifications:addPushToken', { type: 'apn', token: 'push-secret', app: 'app' });
-  await ana.call('users:nativeSignInWithGoogle', { serviceData: { id: 'g', idToken: 'id-secret', authCode: 'code-secret' } });
+  await ana.call('users:nativeSignInWithGoogle', {
+    serviceData: { id: 'g', idToken: 'id-secret', authCode: 'code-secret' },
+  });
   let exposed = JSON.stringify(await server.get('/dev/state'));
   await server.stop('SIGKILL');
   await server.launch();
@@ -25,7 +27,10 @@ test('accounts and tokens survive a crash, and no secret is stored or logged', a
   exposed += JSON.stringify(await server.get('/dev/state')) + server.output;
   exposed += fs.readFileSync(path.join(server.dataDir, 'state.json'));
   const secrets = [password('secret1').digest, ana.account.token, serverApiToken, httpAuthToken, '-secret'];
-  assert.deepEqual(secrets.filter((secret) => exposed.includes(secret)), []);
+  assert.deepEqual(
+    secrets.filter((secret) => exposed.includes(secret)),
+    [],
+  );
 });
 
 test('refusals carry the codes and reasons that the app acts on', async (t) => {
@@ -37,9 +42,18 @@ test('refusals carry the codes and reasons that the app acts on', async (t) => {
   const cases = [
     ['createUser', { username: 'ANA', email: 'b@example.org', password: secret }, 403, 'Username already exists.'],
     ['createUser', { username: 'bob', email: 'ana@example.org', password: secret }, 403, 'Email already exists.'],
-    ['createUser', { username: 'bob', email: 'bob', password: secret }, 400,
-      'Address must be a valid email address (emails.0.address) in users insert'],
-    ['login', { user: { username: 'ana' }, password: password('wrong') }, 'Login Forbidden', 'Wrong user name or password'],
+    [
+      'createUser',
+      { username: 'bob', email: 'bob', password: secret },
+      400,
+      'Address must be a valid email address (emails.0.address) in users insert',
+    ],
+    [
+      'login',
+      { user: { username: 'ana' }, password: password('wrong') },
+      'Login Forbidden',
+      'Wrong user name or password',
+    ],
     ['login', { user: { username: 'nobody' }, password: secret }, 'Login Forbidden', 'Wrong user name or password'],
     ['login', { user: { username: 'social' }, password: secret }, 403, 'User has no password set'],
     ['login', { resume: 'unknown' }, 403, LOGGED_OUT],
@@ -77,7 +91,9 @@ test('a provider account arrives without a user name and gets one from the page'
   const [{ fields }] = await client.subscribe('u', 'users:ownUser');
   assert.deepEqual([fields.username, fields.profile.firstName], [undefined, 'Ada']);
 
-  await server.pageCall((await client.call('users:requestTokens')).result.httpAuthToken, 'setUsername', { username: 'ada' });
+  await server.pageCall((await client.call('users:requestTokens')).result.httpAuthToken, 'setUsername', {
+    username: 'ada',
+  });
   await client.until({ msg: 'ping' }, 'pong');
   assert.deepEqual(client.received.find(({ msg }) => msg === 'changed').fields, { username: 'ada' });
 });
@@ -86,7 +102,15 @@ test('versions compare by number', async (t) => {
   const server = await Server.start(t);
   await server.post('/dev/min-version', { version: '1.10' });
   const client = await server.connect();
-  for (const [version, passed] of [['1.9.9', false], ['1', false], ['1.10.0', true], ['2.0', true]]) {
-    assert.deepEqual((await client.call('application:checkVersion', { version })).result, { minVersion: '1.10', passed });
+  for (const [version, passed] of [
+    ['1.9.9', false],
+    ['1', false],
+    ['1.10.0', true],
+    ['2.0', true],
+  ]) {
+    assert.deepEqual((await client.call('application:checkVersion', { version })).result, {
+      minVersion: '1.10',
+      passed,
+    });
   }
 });

@@ -27,7 +27,10 @@ test('the world grows around the first real position, with every kind of thing',
   assert.ok((await nearby(serverApiToken)).results.length > 12);
   assert.equal((await nearby('wrong')).error, 401);
 
-  const walk = await ana.until({ msg: 'sub', id: 't', name: 'tracking:targetsNearby', params: [{ position }] }, 'changed');
+  const walk = await ana.until(
+    { msg: 'sub', id: 't', name: 'tracking:targetsNearby', params: [{ position }] },
+    'changed',
+  );
   assert.deepEqual(Object.keys(walk.at(-1).fields), ['geometry']);
 });
 
@@ -42,7 +45,10 @@ test('dropping needs the right to, and the invitation grants it', async (t) => {
   await server.pageCall(httpAuthToken, 'joinGroup', { token: 'j0inNow' });
   assert.equal(await drop('2', 'group-explorers'), undefined);
   const groups = (await ana.call('layers:getLayers', { types: ['group'] })).result;
-  assert.deepEqual(groups.map(({ permissions }) => permissions.member.includes('spot.drop')), [false, true]);
+  assert.deepEqual(
+    groups.map(({ permissions }) => permissions.member.includes('spot.drop')),
+    [false, true],
+  );
 });
 
 test('practice spots and beams are placed once, for their user alone', async (t) => {

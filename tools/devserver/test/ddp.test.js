@@ -40,7 +40,12 @@ test('every call gets "updated" and "result"; acting for a user needs a sign-in 
     { msg: 'result', id: '1' },
   ]);
   const stranger = await server.connect();
-  for (const [method, code] of [['constructor', 404], ['spots:createSpot', 401], ['users:requestTokens', 401], ['login', 400]]) {
+  for (const [method, code] of [
+    ['constructor', 404],
+    ['spots:createSpot', 401],
+    ['users:requestTokens', 401],
+    ['login', 400],
+  ]) {
     assert.equal((await stranger.call(method)).error.error, code, method);
   }
 });
@@ -81,7 +86,11 @@ test('the controls stall, drop, close and refuse the link', async (t) => {
   await server.post('/dev/unstall');
   await pong;
 
-  for (const [control, body, code] of [['drop', {}, 1006], ['drop', { reset: true }, 1006], ['close', {}, 1000]]) {
+  for (const [control, body, code] of [
+    ['drop', {}, 1006],
+    ['drop', { reset: true }, 1006],
+    ['close', {}, 1000],
+  ]) {
     const { socket } = await server.connect();
     const closed = new Promise((resolve) => socket.on('close', resolve));
     await server.post(`/dev/${control}`, body);

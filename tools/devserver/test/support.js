@@ -30,7 +30,8 @@ class Client {
   async exchange(message, isComplete) {
     const start = this.received.length;
     this.send(message);
-    while (!isComplete(this.received.slice(start))) await once(this.socket, 'message', { signal: AbortSignal.timeout(5000) });
+    while (!isComplete(this.received.slice(start)))
+      await once(this.socket, 'message', { signal: AbortSignal.timeout(5000) });
     return this.received.slice(start);
   }
 
@@ -69,7 +70,15 @@ export class Server {
 
   async launch(flags = ['--test-controls']) {
     const script = fileURLToPath(new URL('../server.js', import.meta.url));
-    this.process = spawn(process.execPath, [script, '--port', '0', '--data-dir', this.dataDir, '--exit-with-stdin', ...flags]);
+    this.process = spawn(process.execPath, [
+      script,
+      '--port',
+      '0',
+      '--data-dir',
+      this.dataDir,
+      '--exit-with-stdin',
+      ...flags,
+    ]);
     this.exited = once(this.process, 'close');
     for (const stream of [this.process.stdout, this.process.stderr]) stream.on('data', (data) => (this.output += data));
     const [line] = await once(this.process.stdout, 'data', { signal: AbortSignal.timeout(20000) });

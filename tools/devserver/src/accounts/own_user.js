@@ -17,8 +17,10 @@ export function ownDocument(user) {
 export function registerOwnUser(app) {
   const { store } = app;
 
-  app.publish('users:ownUser', { collection: 'users', reads: ['users'] }, () => (user) =>
-    user ? [ownDocument(user)] : [],
+  app.publish(
+    'users:ownUser',
+    { collection: 'users', reads: ['users'] },
+    () => (user) => (user ? [ownDocument(user)] : []),
   );
 
   app.userMethod('users:getOwnRoles', (user) => user.roles);

@@ -25,7 +25,14 @@ export function registerBeams(app) {
 
     store.beams.delete(beam._id);
     const previewUri = picturePath('rings-300');
-    store.put('spots', { ...spot, type: 'beam', name: beam.name, previewUri, creatorId: beam.senderId, onlyFor: user._id });
+    store.put('spots', {
+      ...spot,
+      type: 'beam',
+      name: beam.name,
+      previewUri,
+      creatorId: beam.senderId,
+      onlyFor: user._id,
+    });
     return spot._id;
   });
 

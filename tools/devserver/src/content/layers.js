@@ -10,7 +10,8 @@ export const layerReference = (id) => ({ _id: id, type: isPublic(id) ? 'public' 
 export const layerName = (id) => findGroup(id)?.name ?? id;
 
 export const maySee = (user, id) => isPublic(id) || Boolean(user?.groups.includes(id));
-export const mayDrop = (user, id) => isPublic(id) || (maySee(user, id) && findGroup(id).memberRights.includes('spot.drop'));
+export const mayDrop = (user, id) =>
+  isPublic(id) || (maySee(user, id) && findGroup(id).memberRights.includes('spot.drop'));
 
 /** The "layers" of a user's document. A favourite group appears once, as a favourite. */
 export function layerReferences(user) {
@@ -53,7 +54,11 @@ export function registerLayers(app) {
     setListed(user, 'favorites', id, favorite);
   }
 
-  const invitedGroup = (token) => found(GROUPS.find((group) => token && group.invitation === token), 'Invitation');
+  const invitedGroup = (token) =>
+    found(
+      GROUPS.find((group) => token && group.invitation === token),
+      'Invitation',
+    );
 
   app.publish('layers:layersNearby', { collection: 'layers-nearby', reads: ['spots', 'users'] }, (request) => {
     const position = readPoint(request?.position);
@@ -96,7 +101,12 @@ export function registerLayers(app) {
 
   app.pageCall('groupInvitation', (user, { token }) => {
     const group = invitedGroup(token);
-    return { layerId: group._id, name: group.name, admin: group.admin.profile.firstName, joined: maySee(user, group._id) };
+    return {
+      layerId: group._id,
+      name: group.name,
+      admin: group.admin.profile.firstName,
+      joined: maySee(user, group._id),
+    };
   });
 
   app.pageCall('joinGroup', (user, { token }) => setListed(user, 'groups', invitedGroup(token)._id, true));

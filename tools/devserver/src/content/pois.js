@@ -11,7 +11,11 @@ export function registerPois(app) {
     type: poi.type,
     subType: poi.subType,
     geometry: toPoint(position),
-    properties: { name: poi.name, uri: `https://example.org/${poi.id.replaceAll(':', '/')}`, agencyName: poi.agencyName },
+    properties: {
+      name: poi.name,
+      uri: `https://example.org/${poi.id.replaceAll(':', '/')}`,
+      agencyName: poi.agencyName,
+    },
     appearance: { preview: { uri: app.absolute(picturePath(poi.picture)) } },
   });
 

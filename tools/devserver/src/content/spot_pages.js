@@ -26,7 +26,9 @@ export function registerSpotPages(app) {
   app.pageCall('spotsAround', (user, request) => {
     const position = readPoint(request.position);
     const newest = spotsAround(store, user, position).sort((a, b) => b.createdAt - a.createdAt);
-    return newest.slice(0, FEED_LENGTH).map((spot) => ({ ...describe(user, spot), ...offset(position, spot.position) }));
+    return newest
+      .slice(0, FEED_LENGTH)
+      .map((spot) => ({ ...describe(user, spot), ...offset(position, spot.position) }));
   });
 
   app.pageCall('spot', (user, { id }) => {

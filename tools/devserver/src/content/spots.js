@@ -45,7 +45,10 @@ export function readSpot(user, doc) {
     type: checkText(doc.type, 'spot type'),
     position: readPoint(doc.geometry),
     name: optionalText(doc.properties?.name) ?? 'Vantle',
-    layerIds: checkLayersForDrop(user, doc.layers.map((layer) => layer?._id)),
+    layerIds: checkLayersForDrop(
+      user,
+      doc.layers.map((layer) => layer?._id),
+    ),
     look: optionalText(doc.appearance?.representation),
     previewUri: optionalText(doc.appearance?.preview?.uri),
     range: Number.isFinite(doc.range) ? doc.range : undefined,

@@ -30,7 +30,11 @@ export function registerTutorial(app) {
     check(Array.isArray(request?.spots), 'Invalid spots');
     const spots = request.spots.map((doc) => readSpot(user, doc)).filter((spot) => !store.spots.has(spot._id));
     for (const spot of spots) {
-      Object.assign(spot, { previewUri: spot.previewUri?.replace(app.origin, ''), creatorId: MIRA._id, onlyFor: user._id });
+      Object.assign(spot, {
+        previewUri: spot.previewUri?.replace(app.origin, ''),
+        creatorId: MIRA._id,
+        onlyFor: user._id,
+      });
     }
     store.put('spots', ...spots);
   });

@@ -15,7 +15,10 @@ export class Router {
       check(request.url.startsWith('/'), 'Invalid address');
       const { pathname, searchParams } = new URL(`http://localhost${request.url}`);
       const method = request.method === 'HEAD' ? 'GET' : request.method;
-      const route = found(this.#routes.find((each) => each.method === method && each.match(pathname)), 'Address');
+      const route = found(
+        this.#routes.find((each) => each.method === method && each.match(pathname)),
+        'Address',
+      );
       await route.handle(request, response, { query: searchParams, groups: route.match(pathname).slice(1) });
     } catch (error) {
       if (response.headersSent || response.destroyed || error.code === 'ECONNRESET') {

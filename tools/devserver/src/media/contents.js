@@ -13,7 +13,13 @@ export function registerContents(app) {
     if (upload.userId !== user._id || (store.media.get(_id)?.creatorId ?? user._id) !== user._id) {
       throw new Refusal(403, 'This file is not yours.');
     }
-    store.put('media', { _id, objectType: object.objectType, fileType: upload.type, key: upload._id, creatorId: user._id });
+    store.put('media', {
+      _id,
+      objectType: object.objectType,
+      fileType: upload.type,
+      key: upload._id,
+      creatorId: user._id,
+    });
     return _id;
   });
 
@@ -31,7 +37,10 @@ export function registerContents(app) {
     const part = readPart(user, preview ?? request.content);
 
     if (!spot.contents.some((content) => content._id === _id)) spot.contents.push({ _id });
-    Object.assign(spot.contents.find((content) => content._id === _id), preview ? { preview: part } : part);
+    Object.assign(
+      spot.contents.find((content) => content._id === _id),
+      preview ? { preview: part } : part,
+    );
     if (!preview) spot.uri = part.uri;
     if (part.type === 'image') spot.previewUri = part.uri;
     if (part.type === 'audio') spot.previewUri ??= picturePath('sound-165');

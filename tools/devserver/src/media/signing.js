@@ -15,7 +15,9 @@ export class Signer {
 
   /** The headers and form fields that the upload has to carry. */
   sign({ key, type, size, userId }) {
-    const policy = Buffer.from(JSON.stringify({ key, type, size, userId, expires: Date.now() + VALID_MS })).toString('base64');
+    const policy = Buffer.from(JSON.stringify({ key, type, size, userId, expires: Date.now() + VALID_MS })).toString(
+      'base64',
+    );
     const fields = { key, 'Content-Type': type, policy, signature: this.#signature(policy) };
     return {
       headers: { [KEY_HEADER]: key },

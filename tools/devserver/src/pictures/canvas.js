@@ -26,7 +26,8 @@ export class Canvas {
         const cover = Math.min(1, 0.5 - edge((column + 0.5) / scale, (row + 0.5) / scale) * scale) * opacity;
         if (cover <= 0) continue;
         const at = (row * size + column) * 3;
-        for (let channel = 0; channel < 3; channel++) pixels[at + channel] += (colour[channel] - pixels[at + channel]) * cover;
+        for (let channel = 0; channel < 3; channel++)
+          pixels[at + channel] += (colour[channel] - pixels[at + channel]) * cover;
       }
     }
   }
@@ -69,7 +70,8 @@ export class Canvas {
       const length = Math.hypot(nextX - x, nextY - y);
       return { x, y, outX: (nextY - y) / length, outY: (x - nextX) / length };
     });
-    const edge = (x, y) => sides.reduce((most, s) => Math.max(most, (x - s.x) * s.outX + (y - s.y) * s.outY), -Infinity);
+    const edge = (x, y) =>
+      sides.reduce((most, s) => Math.max(most, (x - s.x) * s.outX + (y - s.y) * s.outY), -Infinity);
     const [xs, ys] = [0, 1].map((axis) => corners.map((corner) => corner[axis]));
     this.fill([Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)], edge, colour, opacity);
   }

@@ -8,11 +8,17 @@ const GOLD = hsl(46, 100, 72);
 const noise = (seed) => Math.abs(Math.sin(seed * 127.1 + 3) * 4375.85) % 1;
 
 function stars(canvas) {
-  for (let i = 0; i < 45; i++) canvas.disc(100 * noise(i), 100 * noise(i + 99), 0.25 + 0.45 * noise(i + 7), WHITE, 0.85);
+  for (let i = 0; i < 45; i++)
+    canvas.disc(100 * noise(i), 100 * noise(i + 99), 0.25 + 0.45 * noise(i + 7), WHITE, 0.85);
 }
 
 function sun(canvas, x, y, radius) {
-  for (const [scale, opacity] of [[1.9, 0.12], [1.4, 0.2], [1, 1]]) canvas.disc(x, y, radius * scale, hsl(48, 100, 86), opacity);
+  for (const [scale, opacity] of [
+    [1.9, 0.12],
+    [1.4, 0.2],
+    [1, 1],
+  ])
+    canvas.disc(x, y, radius * scale, hsl(48, 100, 86), opacity);
 }
 
 function backdrop(canvas, hue) {
@@ -25,9 +31,28 @@ export const MOTIFS = {
   mountains(canvas, hue) {
     canvas.sky(hsl(hue - 35, 80, 58), hsl(hue + 35, 100, 68));
     sun(canvas, 52, 42, 13);
-    for (const [x, y, light] of [[20, 42, 46], [84, 38, 42], [48, 57, 32]]) {
-      canvas.polygon([[x, y], [x + 52, 101], [x - 52, 101]], hsl(hue - 30, 58, light));
-      canvas.polygon([[x, y], [x + 52, 101], [x + 10, 101]], INK, 0.2);
+    for (const [x, y, light] of [
+      [20, 42, 46],
+      [84, 38, 42],
+      [48, 57, 32],
+    ]) {
+      canvas.polygon(
+        [
+          [x, y],
+          [x + 52, 101],
+          [x - 52, 101],
+        ],
+        hsl(hue - 30, 58, light),
+      );
+      canvas.polygon(
+        [
+          [x, y],
+          [x + 52, 101],
+          [x + 10, 101],
+        ],
+        INK,
+        0.2,
+      );
     }
     canvas.wave(88, 3, 13, 1, hsl(hue - 55, 55, 18));
   },
@@ -35,9 +60,31 @@ export const MOTIFS = {
     canvas.sky(hsl(hue, 90, 58), hsl(hue - 20, 100, 88));
     sun(canvas, 77, 27, 8);
     canvas.wave(64, 1.2, 4, 0, hsl(hue, 80, 52));
-    canvas.polygon([[48, 20], [70, 62], [48, 62]], WHITE);
-    canvas.polygon([[45, 30], [45, 62], [27, 62]], hsl(hue + 170, 95, 62));
-    canvas.polygon([[25, 65], [73, 65], [64, 76], [33, 76]], INK);
+    canvas.polygon(
+      [
+        [48, 20],
+        [70, 62],
+        [48, 62],
+      ],
+      WHITE,
+    );
+    canvas.polygon(
+      [
+        [45, 30],
+        [45, 62],
+        [27, 62],
+      ],
+      hsl(hue + 170, 95, 62),
+    );
+    canvas.polygon(
+      [
+        [25, 65],
+        [73, 65],
+        [64, 76],
+        [33, 76],
+      ],
+      INK,
+    );
     for (let i = 0; i < 3; i++) canvas.wave(74 + 9 * i, 1.8, 4.5, 2 * i, hsl(hue + 8 * i, 82, 45 - 9 * i));
   },
   forest(canvas, hue) {
@@ -49,9 +96,19 @@ export const MOTIFS = {
       canvas.wave(ground, 2, 14, row * 2, colour);
       for (let x = 5 * row; x < 108; x += 14 + 8 * row) {
         const height = 19 + 7 * row + 9 * noise(x + row);
-        for (const [tip, base, half] of [[1, 0.4, 0.17], [0.72, -0.1, 0.26]]) {
+        for (const [tip, base, half] of [
+          [1, 0.4, 0.17],
+          [0.72, -0.1, 0.26],
+        ]) {
           const y = ground - height * base;
-          canvas.polygon([[x, ground - height * tip], [x + height * half, y], [x - height * half, y]], colour);
+          canvas.polygon(
+            [
+              [x, ground - height * tip],
+              [x + height * half, y],
+              [x - height * half, y],
+            ],
+            colour,
+          );
         }
       }
     }
@@ -65,13 +122,18 @@ export const MOTIFS = {
       const top = 42 + 32 * noise(x + 5);
       canvas.box(x, top, 14, 70, 0.8, hsl(hue, 55, 17));
       for (let i = 0; i < 30; i++) {
-        if (noise(x * 31 + i) > 0.4) canvas.box(x + 2 + 3.8 * (i % 3), top + 3 + 5.5 * Math.floor(i / 3), 2.2, 3, 0.4, GOLD);
+        if (noise(x * 31 + i) > 0.4)
+          canvas.box(x + 2 + 3.8 * (i % 3), top + 3 + 5.5 * Math.floor(i / 3), 2.2, 3, 0.4, GOLD);
       }
     }
   },
   flower(canvas, hue) {
     canvas.sky(hsl(hue - 50, 70, 42), hsl(hue - 10, 80, 48));
-    for (const [reach, radius, light, turn] of [[27, 13, 64, 0], [18, 10, 76, 0.5], [10, 7, 88, 0]]) {
+    for (const [reach, radius, light, turn] of [
+      [27, 13, 64, 0],
+      [18, 10, 76, 0.5],
+      [10, 7, 88, 0],
+    ]) {
       for (let i = 0; i < 9; i++) {
         const angle = (2 * Math.PI * (i + turn)) / 9;
         canvas.disc(50 + reach * Math.cos(angle), 50 + reach * Math.sin(angle), radius, hsl(hue, 100, light), 0.85);
@@ -81,12 +143,24 @@ export const MOTIFS = {
   },
   balloon(canvas, hue) {
     canvas.sky(hsl(hue, 85, 55), hsl(hue + 15, 95, 84));
-    for (const [x, y] of [[14, 68], [84, 26], [82, 82]]) {
+    for (const [x, y] of [
+      [14, 68],
+      [84, 26],
+      [82, 82],
+    ]) {
       canvas.box(x - 14, y, 28, 8, 4, WHITE);
       canvas.disc(x - 2, y + 1, 6.5, WHITE);
     }
     for (const x of [45, 54.2]) canvas.box(x, 68, 0.8, 12, 0, INK);
-    canvas.polygon([[31, 55], [69, 55], [56, 71], [44, 71]], hsl(hue + 150, 85, 54));
+    canvas.polygon(
+      [
+        [31, 55],
+        [69, 55],
+        [56, 71],
+        [44, 71],
+      ],
+      hsl(hue + 150, 85, 54),
+    );
     [25, 19, 11, 4].forEach((width, i) => canvas.ellipse(50, 39, width, 26, i % 2 ? GOLD : hsl(hue + 150, 90, 60)));
     canvas.box(43.5, 78, 13, 9, 2, hsl(25, 55, 34));
   },
@@ -116,12 +190,53 @@ export const MOTIFS = {
   fox(canvas, hue) {
     backdrop(canvas, hue);
     const fur = hsl(22, 98, 56);
-    canvas.polygon([[24, 19], [46, 36], [23, 48]], hsl(14, 85, 45));
-    canvas.polygon([[76, 19], [77, 48], [54, 36]], hsl(14, 85, 45));
-    canvas.polygon([[17, 54], [83, 54], [50, 82]], WHITE);
-    canvas.polygon([[32, 34], [68, 34], [83, 54.3], [17, 54.3]], fur);
-    canvas.polygon([[36, 54], [64, 54], [50, 80]], fur);
-    for (const [x, y, radius] of [[37, 52, 2.8], [63, 52, 2.8], [50, 79, 3.8]]) canvas.disc(x, y, radius, INK);
+    canvas.polygon(
+      [
+        [24, 19],
+        [46, 36],
+        [23, 48],
+      ],
+      hsl(14, 85, 45),
+    );
+    canvas.polygon(
+      [
+        [76, 19],
+        [77, 48],
+        [54, 36],
+      ],
+      hsl(14, 85, 45),
+    );
+    canvas.polygon(
+      [
+        [17, 54],
+        [83, 54],
+        [50, 82],
+      ],
+      WHITE,
+    );
+    canvas.polygon(
+      [
+        [32, 34],
+        [68, 34],
+        [83, 54.3],
+        [17, 54.3],
+      ],
+      fur,
+    );
+    canvas.polygon(
+      [
+        [36, 54],
+        [64, 54],
+        [50, 80],
+      ],
+      fur,
+    );
+    for (const [x, y, radius] of [
+      [37, 52, 2.8],
+      [63, 52, 2.8],
+      [50, 79, 3.8],
+    ])
+      canvas.disc(x, y, radius, INK);
   },
   gem(canvas, hue) {
     backdrop(canvas, hue);
@@ -135,7 +250,8 @@ export const MOTIFS = {
   },
   rings(canvas, hue) {
     canvas.sky(hsl(hue + 40, 75, 26), hsl(hue, 80, 34));
-    for (let i = 5; i > 0; i--) canvas.ring(50, 50, 6 + 9 * i, 5.5 - 0.7 * i, hsl(hue + 14 * i, 95, 66), 1.1 - 0.14 * i);
+    for (let i = 5; i > 0; i--)
+      canvas.ring(50, 50, 6 + 9 * i, 5.5 - 0.7 * i, hsl(hue + 14 * i, 95, 66), 1.1 - 0.14 * i);
     canvas.disc(50, 50, 8, WHITE);
   },
   sound(canvas, hue) {
@@ -158,14 +274,37 @@ export const MOTIFS = {
     sun(canvas, 80, 22, 7);
     canvas.wave(76, 2, 16, 0, hsl(130, 50, 46));
     canvas.box(28, 48, 44, 33, 1, WHITE);
-    canvas.polygon([[50, 22], [80, 50], [20, 50]], hsl(8, 78, 56));
+    canvas.polygon(
+      [
+        [50, 22],
+        [80, 50],
+        [20, 50],
+      ],
+      hsl(8, 78, 56),
+    );
     canvas.box(35, 60, 11, 21, 1, hsl(hue, 65, 34));
     canvas.box(54, 58, 12, 11, 1, GOLD);
   },
   train(canvas, hue) {
     backdrop(canvas, hue);
-    canvas.polygon([[37, 72], [43, 72], [34, 84], [28, 84]], INK);
-    canvas.polygon([[57, 72], [63, 72], [72, 84], [66, 84]], INK);
+    canvas.polygon(
+      [
+        [37, 72],
+        [43, 72],
+        [34, 84],
+        [28, 84],
+      ],
+      INK,
+    );
+    canvas.polygon(
+      [
+        [57, 72],
+        [63, 72],
+        [72, 84],
+        [66, 84],
+      ],
+      INK,
+    );
     canvas.box(29, 20, 42, 54, 10, WHITE);
     canvas.box(34, 30, 32, 20, 4, INK);
     for (const x of [39, 61]) canvas.disc(x, 62, 3.8, hsl(hue, 85, 48));

@@ -15,8 +15,12 @@ function paint(motif, hue) {
 /** Serves /pictures/MOTIF-HUE.png, painted when first asked for. */
 export function registerPictures(app) {
   const painted = new Map();
-  app.router.add('GET', /^\/pictures\/(([a-z]+)-(\d{1,3}))\.png$/, (request, response, { groups: [name, motif, hue] }) => {
-    if (!painted.has(name)) painted.set(name, paint(motif, Number(hue)));
-    send(response, 200, 'image/png', painted.get(name));
-  });
+  app.router.add(
+    'GET',
+    /^\/pictures\/(([a-z]+)-(\d{1,3}))\.png$/,
+    (request, response, { groups: [name, motif, hue] }) => {
+      if (!painted.has(name)) painted.set(name, paint(motif, Number(hue)));
+      send(response, 200, 'image/png', painted.get(name));
+    },
+  );
 }

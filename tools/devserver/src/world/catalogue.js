@@ -50,8 +50,22 @@ export const SPOTS = [
 ];
 
 export const POIS = [
-  { id: 'zillow:1001', type: 'poi:zillow', subType: 'forSale', at: [-44, 34], name: 'Garden House, 4 rooms', picture: 'house-205' },
-  { id: 'wikipedia:2002', type: 'poi:wikipedia', subType: 'landmark', at: [21, 38], name: 'Old Water Tower', picture: 'city-30' },
+  {
+    id: 'zillow:1001',
+    type: 'poi:zillow',
+    subType: 'forSale',
+    at: [-44, 34],
+    name: 'Garden House, 4 rooms',
+    picture: 'house-205',
+  },
+  {
+    id: 'wikipedia:2002',
+    type: 'poi:wikipedia',
+    subType: 'landmark',
+    at: [21, 38],
+    name: 'Old Water Tower',
+    picture: 'city-30',
+  },
   {
     id: 'googletransit:city-lines:3003',
     type: 'poi:googletransit',
@@ -61,8 +75,22 @@ export const POIS = [
     name: 'Market Square',
     picture: 'train-135',
   },
-  { id: 'deutschebahn:4004', type: 'poi:deutschebahn', subType: 'station', at: [155, 45], name: 'Central Station', picture: 'train-355' },
-  { id: 'bandsintown:5005', type: 'poi:bandsintown', subType: 'concert', at: [-72, 42], name: 'The Paper Moons', picture: 'sound-180' },
+  {
+    id: 'deutschebahn:4004',
+    type: 'poi:deutschebahn',
+    subType: 'station',
+    at: [155, 45],
+    name: 'Central Station',
+    picture: 'train-355',
+  },
+  {
+    id: 'bandsintown:5005',
+    type: 'poi:bandsintown',
+    subType: 'concert',
+    at: [-72, 42],
+    name: 'The Paper Moons',
+    picture: 'sound-180',
+  },
 ];
 
 export const POI_KINDS = new Map([

@@ -9,7 +9,15 @@ const MINUTE_MS = 60 * 1000;
 /** The two people who made the seeded spots. Nobody can sign in as them. */
 export function seedResidents({ store }) {
   const missing = [MIRA, JONAS].filter(({ _id }) => !store.users.has(_id));
-  const blank = () => ({ roles: [], providers: {}, favorites: [], groups: [], disabledPois: [], friends: [], pushTokens: [] });
+  const blank = () => ({
+    roles: [],
+    providers: {},
+    favorites: [],
+    groups: [],
+    disabledPois: [],
+    friends: [],
+    pushTokens: [],
+  });
   store.put('users', ...missing.map((resident) => ({ ...resident, ...blank(), resident: true })));
 }
 
