@@ -24,7 +24,7 @@ export const SPOTS = [
   { id: 'mural', at: [-11, 19], name: 'Flower Mural', picture: 'flower-320', layers: ['#art'], look: 'picture' },
   { id: 'harbour', at: [10.5, 22], name: 'Harbour Sails', picture: 'sea-195', layers: ['#general', '#travel'] },
   // All around.
-  { id: 'coffee', at: [30, 14], name: 'Best Flat White', picture: 'cup-35', layers: ['#food'] },
+  { id: 'coffee', at: [30, 14], name: 'Best Flat White', picture: 'cup-15', layers: ['#food'] },
   { id: 'mist', at: [-32, 15], name: 'Morning Mist', picture: 'forest-150', layers: ['#nature'], look: 'dissolving' },
   { id: 'fox', at: [88, 10], name: 'Shy Fox', picture: 'fox-170', layers: ['#nature', '#random'], look: 'shy' },
   { id: 'balloon', at: [62, 40], name: 'Balloon Festival', picture: 'balloon-205', layers: ['#travel'], look: 'growing' },
@@ -33,7 +33,7 @@ export const SPOTS = [
   { id: 'beam', at: [180, 8], name: 'Hello from Mira', picture: 'rings-170', layers: ['#general'], type: 'beam' },
   { id: 'gig', at: [-135, 30], name: 'Secret Gig (within 20 m)', picture: 'sound-290', layers: ['#music'], range: 20 },
   { id: 'skyline', at: [-58, 60], name: 'Rooftop View', picture: 'city-250', layers: ['#general', TARROWMERE_LAYER] },
-  { id: 'busker', at: [-160, 21], name: 'Street Piano', picture: 'sound-10', layers: ['#music'] },
+  { id: 'busker', at: [-160, 21], name: 'Street Piano', picture: 'sound-335', layers: ['#music'] },
   { id: 'exhibit', at: [112, 26], name: 'Old Observatory', picture: 'planet-230', layers: [MUSEUM._id], look: 'picture' },
   { id: 'meeting', at: [-110, 17], name: 'Midnight Meeting Point', picture: 'city-310', layers: [EXPLORERS._id] },
   // Just inside and just outside the 250 m that are published: any 50 m walk swaps some of them.
@@ -64,7 +64,7 @@ export const POIS = [
     subType: 'landmark',
     at: [21, 38],
     name: 'Old Water Tower',
-    picture: 'city-30',
+    picture: 'city-335',
   },
   {
     id: 'googletransit:city-lines:3003',

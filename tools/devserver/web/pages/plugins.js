@@ -14,7 +14,7 @@ const PLUGINS = {
     picture: 'train-135',
     facts: { agencyName: 'Operator', agencyId: 'Operator id', stopId: 'Stop' },
   },
-  wikipedia: { service: 'Wikipedia', picture: 'city-30', facts: { uri: 'Article' }, link: 'uri' },
+  wikipedia: { service: 'Wikipedia', picture: 'city-335', facts: { uri: 'Article' }, link: 'uri' },
   zillow: { service: 'Zillow', picture: 'house-205', facts: { detailsUri: 'Listing' }, link: 'detailsUri' },
 };
 

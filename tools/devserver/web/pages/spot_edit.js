@@ -54,6 +54,7 @@ async function ownerControls(spot, media) {
     h('div.tiles', {}, tiles),
     section('Name', h('form.inline', { onsubmit: rename }, name, save)),
     section('Layer', layerChips(await droppableLayers(), spot.layers[0]?._id, move)),
+    shareButton(spot),
     h('button.wide.danger', { id: 'delete', onclick: remove }, 'Delete the spot'),
   ];
 }
@@ -65,7 +66,7 @@ function shareButton(spot) {
 }
 
 function byline(spot) {
-  const detail = [ago(spot.createdAt), ...spot.layers.map((layer) => layer.name)].join(' · ');
+  const detail = `${ago(spot.createdAt)} · ${spot.layers[0].name}`;
   return card(row({ id: 'creator', lead: avatar(spot.creator), title: spot.creator, detail }));
 }
 
@@ -95,6 +96,6 @@ export async function editSpot({ id, signal }) {
     const body = hero('pin', 'Looking for this spot', 'It is still on its way, or it has been removed.');
     return { name: 'spot-pending', title: 'Spot', body, onDrawn };
   }
-  const body = [media.element, spot.own ? await ownerControls(spot, media) : byline(spot), shareButton(spot)];
+  const body = [media.element, spot.own ? await ownerControls(spot, media) : [byline(spot), shareButton(spot)]];
   return { name: 'spot-edit', title: spot.name, body, onDrawn };
 }
