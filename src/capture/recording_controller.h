@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "capture/media_container.h"
+#include "capture/recording_types.h"
+#include "engine/animator.h"
+#include "engine/widgets.h"
+#include "util/logging.h"
+
+namespace Vantle::Locations {
+class Spot;
+}
+
+namespace Vantle::UI {
+
+class RecordButton;
+
+// Turns the capture controls into captures, and takes each capture to its spot or page and into the upload.
+class RecordingController : public Component, public ILoggable {
+public:
+    static inline Handle<RecordingController> instance;
+
+    bool inMediaCaptureMode() const;
+    MediaContainer& media() const;
+    // What the current capture was made as. `recordingMode` may have moved on since.
+    RecordingMode captureMode() const { return captureMode_; }
+
+    void SetRecordingMode(RecordingMode mode, bool animate);
+    void SetNextRecordingMode();
+    void SetPreviousRecordingMode();
+
+    void OnAudioRecordButtonClick();
+    void OnPhotoButtonClick();
+    void OnVideoRecordButtonClick();
+    void OnGalleryButtonClick();
+    void PickGallery(const std::string& accept);
+    void CheckAlbumSavePreference(std::function<void()> proceed);
+
+    void EnableMediaCaptureMode(RecordingMode mode, bool exclusive);
+    void DisableMediaCaptureMode();
+    void ShowFullscreenPhotoPreview();
+    void ShowFullscreenVideoPreview();
+    void SetPreviewImageAspectRatio(int width, int height);
+    void HideFullscreenMediaPreview();
+    void OnUseMediaButtonClick();
+    void OnRetakePhotoButtonClick();
+    void OnCancelButtonClick();
+    void OnPlayButtonClick();
+    void OnShareButtonClick();
+    void OnPlaceButtonClick() {}
+
+    void CreateSpot();
+    void ProcessMedia();
+    void OnMediaPreviewAvailable();
+    void OnMediaProcesssingFinished();
+    void UploadMedia(bool retry);
+    // Does nothing when the capture has no clip.
+    void UploadTeaserVideo();
+    void SendStartMediaProcessingMessage();
+
+    void OnContentEditorReady(const std::string& spotId);
+    void OnUploadEntityReferenceReceived(Networking::EntityReferenceType type, const std::string& entityId,
+                                         const std::string& contentId);
+    void RetryUpload();
+
+    RecordingMode recordingMode = RecordingMode::Photo;
+    bool audioAllowed = true, videoAllowed = true;
+    Handle<RecordButton> audioRecordButton, photoRecordButton, videoRecordButton;
+    Handle<ButtonWidget> galleryButton;
+    Handle<ImageWidget> audioTimer, videoTimer;
+    Handle<TextWidget> audioSelector, photoSelector, videoSelector;
+    Handle<SceneObject> cancelMediaCaptureButton;
+    Handle<Animator> hintAnimator;
+    Handle<SceneObject> fullscreeenPreview;
+    Handle<ImageWidget> fullscreenPreviewImage;
+    float fullscreenPreviewCanvasWidth = 800;
+    Handle<SceneObject> processingScreen;
+    RecordingStatus recordingStatus = RecordingStatus::Idle;
+    RecordingSource recordingSource = RecordingSource::Camera;
+    Handle<Animator> animator;
+    std::string spotType = "seq:hunt:treasure:stop";
+    // The record button may be used again.
+    Event<> OnSpotOpen;
+    int reEnableRecordingButtonDelay = 1500;  // milliseconds
+    bool contentEditorReady = false;
+    Handle<Locations::Spot> spotToOpen;
+    float spawnDelay = 1;  // seconds
+    double startTime = 0;  // app seconds
+
+private:
+    void WhenWoken() override;
+    void WhenStarted() override;
+
+    Routine SwitchButtons(RecordingMode mode, float delay);
+    void BeginCapture(RecordingMode mode, RecordingSource source);
+    void PrepareShell();
+    void RestoreShell();
+    void BeginTimedRecording(void (RecordingController::*stop)(), std::vector<Handle<ImageWidget>> rings,
+                             int maxSeconds);
+    Routine RunTimer(void (RecordingController::*stop)(), std::vector<Handle<ImageWidget>> rings,
+                     int maxSeconds);
+    void ResetAudioInterface();
+    void ShowVideoStatus();
+    void ShowPreview(Texture picture, PixelSize shape);
+
+    void OnAudioRecordingStarted();
+    void OnAudioRecordingCanceled();
+    void OnAudioRecordingStopped();
+    void OnAudioPrepared();
+    void OnVideoRecordingStarted();
+    void OnVideoRecordingStopped();
+    void OnVideoPrepared();
+    void OnVideoFrameReady();
+    void OnPhotoShot();
+    void OnGalleryPick();
+    void OnMediaFailed();
+    void OnMediaReset();
+
+    // Asks the album question if need be, and goes on unless the capture is dropped meanwhile.
+    Routine AfterAlbumQuestion(void (RecordingController::*proceed)());
+    void Continue(Routine step);
+    void EndWaits();
+    void EndWithoutSpot();
+    Routine CreateSpotDelayed();
+    Routine AnnounceSpotOpen();
+    Routine ProcessGalleryItem();
+    Routine WaitForEntityReference();
+    void Enqueue(const std::optional<std::string>& fileName, const std::string& mimeType,
+                 const std::string& contentType, Networking::ContentPart part);
+    void OnMediaUploaded();
+    void OnMediaUploadError(const std::string& message);
+
+    RecordingMode captureMode_ = RecordingMode::Photo;
+    RecordingSource captureSource_ = RecordingSource::Camera;
+    RecordingMode galleryMode_ = RecordingMode::Photo;  // what the gallery was last opened for
+    // Outlives `spotToOpen`, whose object goes when the link closes.
+    std::optional<std::string> awaitedSpotId_;
+    bool shellPrepared_ = false;
+    bool mediaInUse_ = false;
+    RoutineHandle timer_, buttonSwitch_;
+    std::vector<RoutineHandle> waits_;  // of the current capture
+};
+
+}  // namespace Vantle::UI
