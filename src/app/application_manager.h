@@ -10,12 +10,32 @@
 #include "engine/component.h"
 #include "engine/json.h"
 
+namespace Vantle::inline Platform {
+class PlacementManager;
+}
+namespace Vantle::Locations::Service {
+class LocationServiceManager;
+}
+namespace Vantle::Networking {
+class NetworkConnectionManager;
+class UploadSpooler;
+}  // namespace Vantle::Networking
+namespace Vantle::UI {
+class DialogManager;
+class SplashScreen;
+}  // namespace Vantle::UI
 namespace Vantle::Users {
 class User;
+class UserManager;
+}  // namespace Vantle::Users
+namespace Vantle::Util {
+class RemoteLogger;
 }
 
 namespace Vantle::App {
 
+class NotificationManager;
+class SettingsManager;
 struct LoginCredentials;
 struct VantleSettings;
 
@@ -37,8 +57,18 @@ public:
     std::string buildNumber() const { return "2740"; }
     Json signature() const;
 
-    VantleSettings& settings() const;
-    LoginCredentials& credentials() const;
+    static Handle<Networking::NetworkConnectionManager> network();
+    static Handle<SettingsManager> settingsManager();
+    static VantleSettings& settings();
+    static LoginCredentials& credentials();
+    static Handle<Users::UserManager> userManager();
+    static Handle<UI::DialogManager> dialogManager();
+    static Handle<UI::SplashScreen> splashScreen();
+    static Handle<Locations::Service::LocationServiceManager> locationServiceManager();
+    static Handle<NotificationManager> notificationManager();
+    static Handle<Util::RemoteLogger> remoteLogger();
+    static Handle<Networking::UploadSpooler> uploadSpooler();
+    static Handle<PlacementManager> placementManager();
 
     void LaunchStartupSequence();
     void ResumeSession();
@@ -82,8 +112,9 @@ private:
     void WhenWoken() override;
     void WhenStarted() override;
     void WhenPaused(bool paused) override { OnAppPause.Raise(paused); }
+    void HideSplashScreen();
     void OnLoggedIn(std::shared_ptr<Users::User> user);
-    void OnLoggedOut() { UpdateHighDefinitionMode(true); }
+    void OnLoggedOut(const std::shared_ptr<Users::User>&) { UpdateHighDefinitionMode(true); }
 };
 
 }  // namespace Vantle::App

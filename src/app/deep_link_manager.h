@@ -29,6 +29,4 @@ private:
     void ProcessWhenReady();
     void OnApplicationStart();
     void OnLoggedIn();
-
-    Vantle::ListenerId waitForLogin_ = Vantle::ListenerId::None;
 };

@@ -19,9 +19,9 @@ struct Codes {
     std::string tag, service, interface;
 };
 const Codes IRREGULAR[] = {
-    {"be", "be", "by"}, {"he", "he", "iw"}, {"iw", "he", "iw"}, {"id", "id", "in"}, {"in", "id", "in"},
-    {"nb", "no", "no"}, {"nn", "no", "no"}, {"sh", "sr", "sh"}, {"sr", "sr", "sh"}, {"hr", "sr", "sh"},
-    {"bs", "sr", "sh"},
+    {"be", "be", "by"}, {"he", "he", "iw"}, {"iw", "he", "iw"}, {"id", "id", "in"},
+    {"in", "id", "in"}, {"nb", "no", "no"}, {"nn", "no", "no"}, {"sh", "sr", "sh"},
+    {"sr", "sr", "sh"}, {"hr", "sr", "sh"}, {"bs", "sr", "sh"},
 };
 
 Codes CodesOf(const DeviceInfo& device) {
@@ -36,8 +36,12 @@ Codes CodesOf(const DeviceInfo& device) {
 
 }  // namespace
 
-std::string LanguageUtil::systemLanguageCode(const DeviceInfo& device) { return CodesOf(device).service; }
+std::string LanguageUtil::systemLanguageCode(const DeviceInfo& device) {
+    return CodesOf(device).service;
+}
 
-std::string LanguageUtil::interfaceLanguageCode(const DeviceInfo& device) { return CodesOf(device).interface; }
+std::string LanguageUtil::interfaceLanguageCode(const DeviceInfo& device) {
+    return CodesOf(device).interface;
+}
 
 }  // namespace Vantle::Util

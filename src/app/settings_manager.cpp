@@ -67,7 +67,7 @@ bool SettingsManager::Load() {
 bool SettingsManager::Save() {
     if (detailedLogging) EngineLog::Info(Line("Save", ""));
     settings.version = ports().device.info().appVersion;
-    if (const auto users = Users::UserManager::instance) settings.user = users->user;
+    if (const auto users = Users::UserManager::instance) settings.user = users->user();
 
     // The store says for itself why it failed.
     const bool secretsStored = StoreSecrets();
@@ -115,7 +115,8 @@ bool SettingsManager::StoreSecrets() {
 
 void SettingsManager::Migrate(std::optional<std::string> previousVersion, const std::string& currentVersion) {
     if (previousVersion == LAST_VERSION_WITH_USER_FILE) {
-        EngineLog::Info("Vantle -> Migrate to 1.20: New settings file, Android background location permissions");
+        EngineLog::Info(
+            "Vantle -> Migrate to 1.20: New settings file, Android background location permissions");
         if (ports().device.info().isAndroid()) {
             // The onboarding asks for that permission.
             settings.state.spotsNearbyNotificationsEnabled = false;

@@ -6,7 +6,9 @@ namespace Vantle::App {
 
 using Util::ReadField;
 
-Json LoginCredentials::json() const { return {{"loginMethod", loginMethod}}; }
+Json LoginCredentials::json() const {
+    return {{"loginMethod", loginMethod}};
+}
 
 void LoginCredentials::setJson(const Json& object) {
     ReadField(object, "loginMethod", loginMethod);
@@ -23,7 +25,8 @@ Json VantleSettingsState::json() const {
                    {"spotsNearbyNotificationsEnabled", spotsNearbyNotificationsEnabled},
                    {"serverPushNotificationsEnabled", serverPushNotificationsEnabled},
                    {"quickPhotoShots", quickPhotoShots}};
-    if (savePhotosToAlbum != NullableBool::Null) object["savePhotosToAlbum"] = static_cast<int>(savePhotosToAlbum);
+    if (savePhotosToAlbum != NullableBool::Null)
+        object["savePhotosToAlbum"] = static_cast<int>(savePhotosToAlbum);
     object["onboardingFinished"] = onboardingFinished;
     object["tutorialFinished"] = tutorialFinished;
     object["highDefinitionMode"] = highDefinitionMode;
@@ -50,7 +53,8 @@ void VantleSettingsState::setJson(const Json& object) {
     ReadField(object, "highDefinitionMode", highDefinitionMode);
     if (Has(object, "savePhotosToAlbum")) {
         const auto answer = AsInteger(At(object, "savePhotosToAlbum"));
-        savePhotosToAlbum = answer == 1 || answer == 2 ? static_cast<NullableBool>(*answer) : NullableBool::Null;
+        savePhotosToAlbum =
+            answer == 1 || answer == 2 ? static_cast<NullableBool>(*answer) : NullableBool::Null;
     }
 }
 

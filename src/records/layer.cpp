@@ -16,8 +16,9 @@ Json Layer::json() const {
 
     Json& adminObjects = object["admins"] = Json::array();
     for (const auto& admin : admins) {
-        adminObjects.push_back(
-            {{"_id", admin->userId}, {"username", admin->username}, {"avatar", StringOrNull(admin->profile.avatar)}});
+        adminObjects.push_back({{"_id", admin->userId},
+                                {"username", admin->username},
+                                {"avatar", StringOrNull(admin->profile.avatar)}});
     }
     object["permissions"] = permissions;
     return object;
@@ -46,7 +47,9 @@ void Layer::setJson(const Json& object) {
     }
 }
 
-std::string Layer::displayName() const { return isPublic() ? _id : name.value_or(_id); }
+std::string Layer::displayName() const {
+    return isPublic() ? _id : name.value_or(_id);
+}
 
 std::string Layer::canonicalName() const {
     if (!isPublic()) return displayName();
@@ -67,7 +70,8 @@ bool Layer::membersCanDropSpots() const {
 
 bool Layer::isAdmin(const std::string& userId) const {
     // An admin entry without an id must not match a user who has none yet.
-    return !userId.empty() && std::ranges::any_of(admins, [&](const auto& admin) { return admin->userId == userId; });
+    return !userId.empty() &&
+           std::ranges::any_of(admins, [&](const auto& admin) { return admin->userId == userId; });
 }
 
 bool Layer::AllowsSpotDrops(const std::string& userId) const {

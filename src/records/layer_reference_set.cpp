@@ -17,11 +17,17 @@ LayerReferenceSet::LayerReferenceSet(const Layer& layer) {
     Add(reference);
 }
 
-LayerReferenceSet LayerReferenceSet::favorites() const { return Where(&LayerReference::isFavorite); }
+LayerReferenceSet LayerReferenceSet::favorites() const {
+    return Where(&LayerReference::isFavorite);
+}
 
-LayerReferenceSet LayerReferenceSet::groups() const { return Where(&LayerReference::isGroup); }
+LayerReferenceSet LayerReferenceSet::groups() const {
+    return Where(&LayerReference::isGroup);
+}
 
-LayerReferenceSet LayerReferenceSet::disabledPois() const { return Where(&LayerReference::isDisabledPoi); }
+LayerReferenceSet LayerReferenceSet::disabledPois() const {
+    return Where(&LayerReference::isDisabledPoi);
+}
 
 bool LayerReferenceSet::groupsAlwaysVisible() {
     return LayersManager::instance && LayersManager::instance->groupsAlwaysVisible;

@@ -32,7 +32,8 @@ void LoggerExtensions::Log(const ILoggable& source, std::string_view method, std
     if (source.debug()) EngineLog::Info(Line(source, method, message));
 }
 
-void LoggerExtensions::LogWarning(const ILoggable& source, std::string_view method, std::string_view message) {
+void LoggerExtensions::LogWarning(const ILoggable& source, std::string_view method,
+                                  std::string_view message) {
     if (source.debug()) EngineLog::Warning(Line(source, method, message));
 }
 

@@ -11,12 +11,14 @@ namespace {
 // All in lower case. An address inside another address has its punctuation percent-encoded.
 constexpr std::string_view SECRET_ROUTES[] = {"auto-login/", "auto-login%2f"};
 constexpr std::string_view SECRET_NAME_ENDINGS[] = {"token", "digest", "password", "secret", "signature"};
-constexpr std::string_view ASSIGNMENTS[] = {"=", "%3d", "\":\"", "\": \"", "\\\":\\\"", "%22:%22", "%22%3a%22"};
+constexpr std::string_view ASSIGNMENTS[] = {"=",         "%3d",     "\":\"",    "\": \"",
+                                            "\\\":\\\"", "%22:%22", "%22%3a%22"};
 constexpr std::string_view END_OF_ADDRESS_VALUE = "&#\" \t\r\n";
 
 template <std::size_t N>
 std::optional<std::string_view> PrefixAmong(std::string_view text, const std::string_view (&candidates)[N]) {
-    const auto match = std::ranges::find_if(candidates, [&](auto prefix) { return text.starts_with(prefix); });
+    const auto match =
+        std::ranges::find_if(candidates, [&](auto prefix) { return text.starts_with(prefix); });
     return match == std::end(candidates) ? std::nullopt : std::optional(*match);
 }
 
@@ -52,7 +54,8 @@ std::string WithoutSecrets(std::string_view text) {
     const std::string lowerCase = AsciiLowerCase(text);
     std::string kept;
     for (std::size_t position = 0; position < text.size();) {
-        const Secret secret = AnnouncedSecret(std::string_view(lowerCase).substr(position)).value_or(Secret{1, 0});
+        const Secret secret =
+            AnnouncedSecret(std::string_view(lowerCase).substr(position)).value_or(Secret{1, 0});
         kept += text.substr(position, secret.offset);
         position += secret.offset + secret.length;
     }

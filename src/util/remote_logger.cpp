@@ -10,7 +10,9 @@ void RemoteLogger::WhenEnabled() {
     if (enable) EngineLog::OnMessage.Add(*this, &RemoteLogger::Forward);
 }
 
-void RemoteLogger::WhenDisabled() { EngineLog::OnMessage.RemoveAll(*this); }
+void RemoteLogger::WhenDisabled() {
+    EngineLog::OnMessage.RemoveAll(*this);
+}
 
 void RemoteLogger::Forward(const LogMessage& message) {
     if (message.level != LogLevel::Log) Send(message.level, message.text, message.stackTrace);

@@ -4,7 +4,9 @@
 
 namespace Vantle::Util {
 
-bool StringSet::Contains(std::string_view item) const { return std::ranges::find(items, item) != items.end(); }
+bool StringSet::Contains(std::string_view item) const {
+    return std::ranges::find(items, item) != items.end();
+}
 
 void StringSet::Add(std::string item) {
     if (!Contains(item)) items.push_back(std::move(item));
@@ -19,7 +21,8 @@ void StringSet::setJson(const Json& array) {
 
 std::string StringSet::AsUrlParameters(std::string_view name) const {
     std::string query;
-    for (const std::string& item : items) query.append(query.empty() ? "" : "&").append(name).append("=" + item);
+    for (const std::string& item : items)
+        query.append(query.empty() ? "" : "&").append(name).append("=" + item);
     return query;
 }
 

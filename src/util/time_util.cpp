@@ -7,8 +7,8 @@ namespace Vantle::Util {
 
 DateTime TimeUtil::UnixTimeToDateTime(double milliseconds) {
     if (std::isnan(milliseconds)) return MIN_TIME;
-    const double held =
-        std::clamp<double>(milliseconds, MIN_TIME.time_since_epoch().count(), MAX_TIME.time_since_epoch().count());
+    const double held = std::clamp<double>(milliseconds, MIN_TIME.time_since_epoch().count(),
+                                           MAX_TIME.time_since_epoch().count());
     return DateTime(std::chrono::milliseconds(std::llround(held)));
 }
 
@@ -21,6 +21,8 @@ DateTime TimeUtil::JsonToDateTime(const Json& value) {
     return milliseconds ? UnixTimeToDateTime(*milliseconds) : MIN_TIME;
 }
 
-Json TimeUtil::DateTimeToJson(DateTime time) { return {{"$date", time.time_since_epoch().count()}}; }
+Json TimeUtil::DateTimeToJson(DateTime time) {
+    return {{"$date", time.time_since_epoch().count()}};
+}
 
 }  // namespace Vantle::Util
