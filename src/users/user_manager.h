@@ -17,6 +17,8 @@
 
 namespace Ostrel::DDP {
 class DdpAccount;
+class MethodCall;
+struct DdpError;
 }
 
 namespace Vantle::Authentication {
@@ -96,10 +98,56 @@ public:
     Event<const Json& /*fields*/, const Json& /*cleared*/> OnOwnUserChanged;
 
 private:
+    using Account = Ostrel::DDP::DdpAccount;
+    using Call = Ostrel::DDP::MethodCall;
+    using Provider = Authentication::SocialAuthenticationManager;
+    using ErrorHandler = void (UserManager::*)(int code, const std::string& reason);
+
+    // The session
     void WhenWoken() override;
     void WhenStarted() override;
+    void OnConnected();
+    void OnDisconnected();
+    void StartNetworkAccessTimer(bool onErrorResume);
+    void StopNetworkAccessTimer();
+    Routine NetworkAccessTimer(bool onErrorResume);
+    void BeginPasswordAttempt(const std::string& password);
+    void OnDdpAccountLoggedIn(Account& account);
+    void OnDdpAccountLoginError(Account& account, const Ostrel::DDP::DdpError& error);
+    void OnDdpAccountLoggedOut(Account& account);
+    void OnReceiveAuthTokens(const Call& call);
+    void OnWebViewReady(const std::string& path);
+    void CleanUpAfterLogout();
+
+    // The providers
+    void SignInWith(Provider& provider, const std::string& method);
+    void ListenTo(Provider& provider, const std::string& method, ErrorHandler onError);
+    void QuickLoginWith(Provider& provider, const std::string& method, ErrorHandler onError);
+    void RemoveSocialEventHandlers();
+    void OnSocialLoginRunning();
+    void OnSocialLogIn(const std::string& userId, const std::string& authToken,
+                       const std::optional<std::string>& firstName, const std::optional<std::string>& lastName);
+    void OnSocialLoginError(int code, const std::string& reason);
+    void OnAppleQuickLoginFailed(int code, const std::string& reason);
+    void OnAllQuickLoginsFailed(int code, const std::string& reason);
+
+    // The own user's document
+    void SaveOnOwnUserChanged(const Json& fields, const Json& cleared);
+    void SetupUserDatabase();
+    void OnDdpUserAdded(const std::string& id, const Json& fields);
+    void UpdateOwnUser(const std::string& id, const Json& fields);
+    void OnDdpUserChanged(const std::string& id, const Json& fields, const Json& cleared);
+    void OnDdpUserRemoved(const std::string& id);
+    void SubscribeOwnUser();
+    void RequestRoles();
+    void OnReceiveRoles(const Call& call);
+    void OnOwnUserLayersChanged(const Layers::LayerReferenceSet& references);
+    void GetUserGroupLayers(const Layers::LayerReferenceSet& references);
 
     std::shared_ptr<User> _user;
+    RoutineHandle networkAccessTimer_;
+    RoutineHandle routineToCancel_;  // the account's routine that the timer gives up on
+    RoutineHandle webSignInRetry_;
 };
 
 }  // namespace Vantle::Users
