@@ -117,6 +117,7 @@ private:
     void OnDdpAccountLoggedOut(Account& account);
     void OnReceiveAuthTokens(const Call& call);
     void OnWebViewReady(const std::string& path);
+    Routine LogoutAtServer();
     void CleanUpAfterLogout();
 
     // The providers
@@ -148,6 +149,8 @@ private:
     RoutineHandle networkAccessTimer_;
     RoutineHandle routineToCancel_;  // the account's routine that the timer gives up on
     RoutineHandle webSignInRetry_;
+    RoutineHandle logout_;
+    bool resumeHeldBack_ = false;  // a link came up while the sign-out was under way
 };
 
 }  // namespace Vantle::Users

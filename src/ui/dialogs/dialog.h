@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "util/logging.h"
 
 namespace Vantle::UI {
 
@@ -16,6 +17,12 @@ public:
 
 protected:
     static DialogManager& dialogManager();
+};
+
+// A dialog that logs whenever the user manager does.
+class LoggingDialog : public Dialog, public Util::ILoggable {
+public:
+    bool debug() const override;
 };
 
 }  // namespace Vantle::UI

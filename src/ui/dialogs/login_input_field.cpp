@@ -1,5 +1,6 @@
 #include "ui/dialogs/login_input_field.h"
 
+#include "engine/utf8.h"
 #include "platform/text.h"
 
 namespace Vantle::UI {
