@@ -34,7 +34,8 @@ public:
     virtual void ActivateApp() = 0;
 
     virtual bool loggedIn() const = 0;
-    virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions, LoginCallback done) = 0;
+    virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                          LoginCallback done) = 0;
     // The silent login. Android only.
     virtual void RetrieveLoginStatus(LoginCallback done) = 0;
     virtual void GraphGet(const std::string& query, std::function<void(const FacebookGraphResult&)> done) = 0;

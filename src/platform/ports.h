@@ -28,6 +28,9 @@ struct Ports {
     class Browser& browser;
 
     // Accounts
+    class AppleSignIn& appleSignIn;
+    class FacebookSdk& facebook;
+    class GoogleSignIn& googleSignIn;
     class ShareSheet& shareSheet;
 
     // The user's surroundings
@@ -65,6 +68,9 @@ Ports PortsOf(Host& host) {
         .webSockets = host.webSockets,
         .browser = host.browser,
 
+        .appleSignIn = host.appleSignIn,
+        .facebook = host.facebook,
+        .googleSignIn = host.googleSignIn,
         .shareSheet = host.shareSheet,
 
         .location = host.location,

@@ -90,6 +90,11 @@ std::size_t Utf16Length(std::string_view text) {
     return Unicode(text).length();
 }
 
+std::string Utf8Of(char32_t character) {
+    std::string text;
+    return icu::UnicodeString(static_cast<UChar32>(character)).toUTF8String(text);
+}
+
 int CompareInLocale(std::string_view a, std::string_view b, const std::string& locale) {
     thread_local std::map<std::string, std::unique_ptr<icu::Collator>> collators;
     UErrorCode status = U_ZERO_ERROR;

@@ -28,6 +28,7 @@ std::string AsciiLowerCase(std::string_view text);
 // Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
 std::size_t Utf16Length(std::string_view text);
+std::string Utf8Of(char32_t character);
 // Negative, zero or positive, by the text order of a language tag.
 int CompareInLocale(std::string_view a, std::string_view b, const std::string& locale);
 

@@ -33,7 +33,8 @@ LoginInputField& AddPasswordField(SceneObject& dialog) {
     toggle.inputField = field.input;
     toggle.visibleIcon = "visibility";
     toggle.invisibleIcon = "visibility_off";
-    auto& button = AddButton(field.object(), "Toggle", toggle, &ToggleablePasswordField::TogglePasswordVisibility);
+    auto& button =
+        AddButton(field.object(), "Toggle", toggle, &ToggleablePasswordField::TogglePasswordVisibility);
     button.OnPointerDown.Add(toggle, &ToggleablePasswordField::SaveCaretPosition);
     toggle.visibilityToggle = button.object().Add<ImageWidget>();
     toggle.visibilityToggle->setSprite(toggle.invisibleIcon);
@@ -77,7 +78,8 @@ void AddPictures(SceneObject& dialog) {
 void AddOnboarding(SceneObject& dialogs, SceneConfig& config) {
     auto& dialog = AddDialog<OnboardingDialog>(dialogs, "Onboarding");
     AddSignInParts(dialog, config);
-    dialog.buttons->bigButton->OnClick.Add(dialog.object().Add<LoginLinks>(), &LoginLinks::ShowRegisterDialog);
+    dialog.buttons->bigButton->OnClick.Add(dialog.object().Add<LoginLinks>(),
+                                           &LoginLinks::ShowRegisterDialog);
     AddScriptButton(dialog.object(), "ToLogin", &LoginLinks::ShowLoginDialog);
     AddPictures(dialog.object());
 }

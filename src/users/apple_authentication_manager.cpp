@@ -44,7 +44,9 @@ void AppleAuthenticationManager::WhenWoken() {
     if (ports().appleSignIn.supported()) client_ = &ports().appleSignIn;
 }
 
-void AppleAuthenticationManager::WhenStarted() { StartRoutine(DeliverCallbacks()); }
+void AppleAuthenticationManager::WhenStarted() {
+    StartRoutine(DeliverCallbacks());
+}
 
 Routine AppleAuthenticationManager::DeliverCallbacks() {
     while (true) {
@@ -57,11 +59,12 @@ Routine AppleAuthenticationManager::DeliverCallbacks() {
 void AppleAuthenticationManager::CheckCredentials(OnSocialLoginCheckCredentialsDelegate callback) {
     const std::string userId = ReadStored(USER_ID_KEY);
     if (!ports().device.info().isIPhone() || userId.empty() || !client_) return callback(false);
-    client_->GetCredentialState(
-        userId,
-        WhileAlive(*this,
-                   [callback](AppleCredentialState state) { callback(state == AppleCredentialState::Authorized); }),
-        WhileAlive(*this, [callback](const AppleError&) { callback(false); }));
+    client_->GetCredentialState(userId,
+                                WhileAlive(*this,
+                                           [callback](AppleCredentialState state) {
+                                               callback(state == AppleCredentialState::Authorized);
+                                           }),
+                                WhileAlive(*this, [callback](const AppleError&) { callback(false); }));
 }
 
 void AppleAuthenticationManager::Login() {
@@ -80,7 +83,8 @@ std::function<void(const AppleCredential&)> AppleAuthenticationManager::SuccessH
 }
 
 std::function<void(const AppleError&)> AppleAuthenticationManager::FailureHandler() {
-    return WhileAlive(*this, [this](const AppleError& error) { OnAppleLoginError(error.code, error.description); });
+    return WhileAlive(*this,
+                      [this](const AppleError& error) { OnAppleLoginError(error.code, error.description); });
 }
 
 void AppleAuthenticationManager::OnAppleLoggedIn(const AppleCredential& credential) {

@@ -14,7 +14,9 @@ namespace {
 constexpr auto USER_ID_KEY = "auth.facebook.userId";
 constexpr auto ACCESS_TOKEN_KEY = "auth.facebook.accessToken";
 
-std::string TextAt(const Json& object, std::string_view key) { return AsString(At(object, key)).value_or(""); }
+std::string TextAt(const Json& object, std::string_view key) {
+    return AsString(At(object, key)).value_or("");
+}
 
 }  // namespace
 
@@ -102,19 +104,23 @@ void FacebookAuthenticationManager::OnFacebookUserDataReceived(const FacebookGra
     AddTexts(serviceData, {{"first_name", firstName}, {"last_name", lastName}, {"email", email}});
     if (!picture.empty()) serviceData["picture"]["data"]["url"] = picture;
     Json profile = Json::object();
-    AddTexts(profile, {{"firstName", firstName}, {"lastName", lastName}, {"email", email}, {"avatar", picture}});
+    AddTexts(profile,
+             {{"firstName", firstName}, {"lastName", lastName}, {"email", email}, {"avatar", picture}});
 
     SignInAtServer("users:nativeSignInWithFacebook", std::move(serviceData), std::move(profile),
                    [this, firstName, lastName](const ServerAnswer& answer) {
-                       if (answer.error) return LogError("OnFacebookUserDataReceived", "Error:\n" + *answer.error);
+                       if (answer.error)
+                           return LogError("OnFacebookUserDataReceived", "Error:\n" + *answer.error);
                        if (!answer.userId || !answer.token) return;
-                       OnLogIn.Raise(*answer.userId, *answer.token, NameOrNone(firstName), NameOrNone(lastName));
+                       OnLogIn.Raise(*answer.userId, *answer.token, NameOrNone(firstName),
+                                     NameOrNone(lastName));
                    });
 }
 
 void FacebookAuthenticationManager::OnFacebookLogInError(int code, const std::string& reason) {
     if (ports().device.info().isEditor()) return;
-    LogError("OnFacebookLogInError", fmt::format("Facebook User Auth failed code: {} reason: {}", code, reason));
+    LogError("OnFacebookLogInError",
+             fmt::format("Facebook User Auth failed code: {} reason: {}", code, reason));
     OnLoginError.Raise(code, reason);
 }
 

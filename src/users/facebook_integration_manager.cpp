@@ -23,7 +23,8 @@ void FacebookIntegrationManager::Initialize() {
 }
 
 void FacebookIntegrationManager::OnFacebookInit() {
-    if (!ports().facebook.initialized()) return EngineLog::Info("Vantle -> Failed to Initialize Facebook SDK");
+    if (!ports().facebook.initialized())
+        return EngineLog::Info("Vantle -> Failed to Initialize Facebook SDK");
     Activate();
 }
 

@@ -25,17 +25,23 @@ void GoogleAuthenticationManager::CheckCredentials(OnSocialLoginCheckCredentials
     if (googleUserId.empty() || googleIdToken.empty()) return callback(false);
     // Being offline must not sign anybody out.
     CheckToken({checkTokenEndpoint, "id_token", googleIdToken, checkTokenConnectTimeout, checkTokenTimeout},
-               [callback](const HttpResponse& response) { callback(!response.finished() || response.status == 200); });
+               [callback](const HttpResponse& response) {
+                   callback(!response.finished() || response.status == 200);
+               });
 }
 
-void GoogleAuthenticationManager::Login() { ports().googleSignIn.SignIn(PrepareSignIn()); }
+void GoogleAuthenticationManager::Login() {
+    ports().googleSignIn.SignIn(PrepareSignIn());
+}
 
 void GoogleAuthenticationManager::QuickLogin() {
     ports().googleSignIn.EnableDebugLogging(debug);
     ports().googleSignIn.SignInSilently(PrepareSignIn());
 }
 
-void GoogleAuthenticationManager::Logout() { ports().googleSignIn.SignOut(); }
+void GoogleAuthenticationManager::Logout() {
+    ports().googleSignIn.SignOut();
+}
 
 GoogleSignIn::Completion GoogleAuthenticationManager::PrepareSignIn() {
     ports().googleSignIn.Configure({.webClientId = webClientId,
@@ -81,7 +87,8 @@ void GoogleAuthenticationManager::OnGoogleLogInSuccess(const GoogleUser& user) {
     SignInAtServer("users:nativeSignInWithGoogle", std::move(serviceData), std::move(profile),
                    [this, user](const ServerAnswer& answer) {
                        if (answer.error) return OnGoogleLogInError(401, *answer.error);
-                       const std::string userId = answer.userId.value_or(""), token = answer.token.value_or("");
+                       const std::string userId = answer.userId.value_or(""),
+                                         token = answer.token.value_or("");
                        if (userId.empty() || token.empty()) {
                            return OnGoogleLogInError(401, "No user id or token returned");
                        }

@@ -7,10 +7,20 @@
 // Shorthands for the source files of UserManager.
 namespace Vantle::Users::Access {
 
-inline App::VantleSettings& Settings() { return App::SettingsManager::instance->settings; }
-inline App::LoginCredentials& Credentials() { return Settings().credentials; }
-inline void Save() { App::SettingsManager::instance->Save(); }
-inline Networking::NetworkConnectionManager& Network() { return *Networking::NetworkConnectionManager::instance; }
-inline void Benchmark(std::string_view caption) { App::ApplicationManager::instance->Benchmark(caption); }
+inline App::VantleSettings& Settings() {
+    return App::SettingsManager::instance->settings;
+}
+inline App::LoginCredentials& Credentials() {
+    return Settings().credentials;
+}
+inline void Save() {
+    App::SettingsManager::instance->Save();
+}
+inline Networking::NetworkConnectionManager& Network() {
+    return *Networking::NetworkConnectionManager::instance;
+}
+inline void Benchmark(std::string_view caption) {
+    App::ApplicationManager::instance->Benchmark(caption);
+}
 
 }  // namespace Vantle::Users::Access

@@ -12,7 +12,9 @@
 
 namespace Vantle::Authentication {
 
-void SocialAuthenticationManager::QuickLogin() { OnLoginError.Raise(0, "Not implemented"); }
+void SocialAuthenticationManager::QuickLogin() {
+    OnLoginError.Raise(0, "Not implemented");
+}
 
 std::string SocialAuthenticationManager::ReadStored(const std::string& key) const {
     if (auto value = ports().protectedStore.Get(key)) return *value;

@@ -26,9 +26,13 @@ namespace {
 using namespace Access;
 using Ostrel::DDP::DdpAccount;
 
-DdpAccount& ServerAccount() { return *Network().ddp->account; }
+DdpAccount& ServerAccount() {
+    return *Network().ddp->account;
+}
 
-UI::VantleWebView& WebView() { return *UI::VantleWebView::instance; }
+UI::VantleWebView& WebView() {
+    return *UI::VantleWebView::instance;
+}
 
 }  // namespace
 
@@ -56,7 +60,9 @@ void UserManager::OnConnected() {
     if (!resumeHeldBack_) ResumeSessionWithToken();
 }
 
-void UserManager::OnDisconnected() { Log("OnDdpDisconnected"); }
+void UserManager::OnDisconnected() {
+    Log("OnDdpDisconnected");
+}
 
 void UserManager::StartNetworkAccessTimer(bool onErrorResume) {
     networkAccessTimer_.Stop();
@@ -85,11 +91,14 @@ Routine UserManager::NetworkAccessTimer(bool onErrorResume) {
     }
 }
 
-void UserManager::StopLoginAttempt() { StopNetworkAccessTimer(); }
+void UserManager::StopLoginAttempt() {
+    StopNetworkAccessTimer();
+}
 
 void UserManager::ResumeSessionWithToken() {
     if (Credentials().autoLoginToken.empty()) return;
-    if (!pendingLoginMethod && !Credentials().loginMethod.empty()) pendingLoginMethod = Credentials().loginMethod;
+    if (!pendingLoginMethod && !Credentials().loginMethod.empty())
+        pendingLoginMethod = Credentials().loginMethod;
     Benchmark("Resume session with token");
     Log("ResumeSessionWithToken", "Auto-login with existing token");
     OnLoggingIn.Raise();
@@ -103,7 +112,8 @@ void UserManager::LoginWithPassword(const std::string& username, const std::stri
     routineToCancel_ = StartRoutine(ServerAccount().Login(username, password));
 }
 
-void UserManager::Register(const std::string& username, const std::string& email, const std::string& password) {
+void UserManager::Register(const std::string& username, const std::string& email,
+                           const std::string& password) {
     Log("Register");
     BeginPasswordAttempt(password);
     routineToCancel_ = StartRoutine(ServerAccount().CreateUserAndLogin(username, email, password));
@@ -178,12 +188,14 @@ void UserManager::OnWebViewReady(const std::string& path) {
     WebView().OnLoaded.RemoveAll(*this);
 
     if (webViewAutoLoginFinished) Log("OnWebViewReady", "Auto-login already finished; skipping.");
-    if (webViewAutoLoginFinished || ports().device.info().isWindowsEditor()) return OnWebViewAutoLoginSuccess();
+    if (webViewAutoLoginFinished || ports().device.info().isWindowsEditor())
+        return OnWebViewAutoLoginSuccess();
     WebView().AutoLoginWithToken(Credentials().httpAuthToken);
 }
 
 void UserManager::OnWebViewAutoLoginSuccess() {
-    if (Credentials().autoLoginToken.empty()) return LogWarning("OnWebViewAutoLoginSuccess", "Nobody is signing in.");
+    if (Credentials().autoLoginToken.empty())
+        return LogWarning("OnWebViewAutoLoginSuccess", "Nobody is signing in.");
     Benchmark("Webview auto-login successful");
     webViewAutoLoginFinished = true;
     Log("OnWebViewAutoLoginSuccess", "User " + _user->displayName() + " logged in.");
@@ -211,11 +223,13 @@ void UserManager::OnDdpAccountLoginError(DdpAccount&, const Ostrel::DDP::DdpErro
     LogError(METHOD, fmt::format("OnDdpAccountLoginError {} ({})", error.reason, error.errorCode));
     StopNetworkAccessTimer();
 
-    if (error.errorCode == "403" && error.reason == "You've been logged out by the server. Please log in again.") {
+    if (error.errorCode == "403" &&
+        error.reason == "You've been logged out by the server. Please log in again.") {
         LogError(METHOD, "Login token expired.");
         return LoginWithDigest();
     }
-    if (error.errorCode == "403" && error.reason == "User has no password set") return ShowDialog("resetPassword");
+    if (error.errorCode == "403" && error.reason == "User has no password set")
+        return ShowDialog("resetPassword");
     if (error.errorCode == "Login Forbidden") {
         LogError(METHOD, "Invalid credentials");
         Logout();
@@ -264,7 +278,7 @@ void UserManager::PurgeUserData() {
     groups = {};
     App::SettingsManager::instance->Reset();
     Save();
-    UploadSpooler::instance->ClearAllJobs();
+    Networking::UploadSpooler::instance->ClearAllJobs();
 }
 
 void UserManager::ShowDialog(const std::string& name) {

@@ -17,9 +17,9 @@
 
 namespace Ostrel::DDP {
 class DdpAccount;
-class MethodCall;
+struct MethodCall;
 struct DdpError;
-}
+}  // namespace Ostrel::DDP
 
 namespace Vantle::Authentication {
 class SocialAuthenticationManager;
@@ -127,7 +127,8 @@ private:
     void RemoveSocialEventHandlers();
     void OnSocialLoginRunning();
     void OnSocialLogIn(const std::string& userId, const std::string& authToken,
-                       const std::optional<std::string>& firstName, const std::optional<std::string>& lastName);
+                       const std::optional<std::string>& firstName,
+                       const std::optional<std::string>& lastName);
     void OnSocialLoginError(int code, const std::string& reason);
     void OnAppleQuickLoginFailed(int code, const std::string& reason);
     void OnAllQuickLoginsFailed(int code, const std::string& reason);

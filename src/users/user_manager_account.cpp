@@ -48,16 +48,20 @@ void UserManager::PrepareLoadedUser(std::shared_ptr<User> loadedUser) {
     Log("PrepareLoadedUser", JsonText(_user->json()));
 }
 
-void UserManager::SaveOnOwnUserChanged(const Json&, const Json&) { Save(); }
+void UserManager::SaveOnOwnUserChanged(const Json&, const Json&) {
+    Save();
+}
 
 void UserManager::SetupUserDatabase() {
-    auto& users = Network().localDB->GetCollection("users");
+    auto& users = *Network().localDB->GetCollection<Ostrel::DDP::JsonObjectCollection>("users");
     users.OnAdded.Add(*this, &UserManager::OnDdpUserAdded);
     users.OnChanged.Add(*this, &UserManager::OnDdpUserChanged);
     users.OnRemoved.Add(*this, &UserManager::OnDdpUserRemoved);
 }
 
-void UserManager::SubscribeOwnUser() { Network().Subscribe("users:ownUser"); }
+void UserManager::SubscribeOwnUser() {
+    Network().Subscribe("users:ownUser");
+}
 
 void UserManager::OnDdpUserAdded(const std::string& id, const Json& fields) {
     Log("OnDdpUserAdded", "id: " + id + LogLine("", fields));
@@ -82,7 +86,9 @@ void UserManager::OnDdpUserChanged(const std::string& id, const Json& fields, co
     OnUserChanged.Raise(target);
 }
 
-void UserManager::OnDdpUserRemoved(const std::string& id) { Log("OnDdpUserRemoved", "id: " + id); }
+void UserManager::OnDdpUserRemoved(const std::string& id) {
+    Log("OnDdpUserRemoved", "id: " + id);
+}
 
 void UserManager::RequestRoles() {
     Benchmark("Request roles");
@@ -115,14 +121,16 @@ void UserManager::GetUserGroupLayers(const Layers::LayerReferenceSet& references
     Json query = {{"client", Network().clientName()},
                   {"types", Json::array({"group"})},
                   {"fields", {{"properties", 1}, {"type", 1}, {"admins", 1}, {"permissions", 1}}}};
-    Network().Call("layers:getLayers", {std::move(query)})->OnResult.Add(*this, [this, references](const Call& call) {
-        if (call.error) return LogError("GetUserGroupLayers", call.error->message);
-        if (call.result.is_null()) return;
-        groups = Layers::LayerSet(call.result);
-        Layers::LayerSet all(references);
-        all.Add(groups);
-        OnUserLayersChanged.Raise(all);
-    });
+    Network()
+        .Call("layers:getLayers", {std::move(query)})
+        ->OnResult.Add(*this, [this, references](const Call& call) {
+            if (call.error) return LogError("GetUserGroupLayers", call.error->message);
+            if (call.result.is_null()) return;
+            groups = Layers::LayerSet(call.result);
+            Layers::LayerSet all(references);
+            all.Add(groups);
+            OnUserLayersChanged.Raise(all);
+        });
 }
 
 void UserManager::ResetPassword(const std::string& email) {

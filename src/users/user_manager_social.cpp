@@ -14,9 +14,15 @@ namespace {
 using namespace Access;
 using Authentication::SocialAuthenticationManager;
 
-SocialAuthenticationManager& Apple() { return *Authentication::AppleAuthenticationManager::instance; }
-SocialAuthenticationManager& Facebook() { return *Authentication::FacebookAuthenticationManager::instance; }
-SocialAuthenticationManager& Google() { return *Authentication::GoogleAuthenticationManager::instance; }
+SocialAuthenticationManager& Apple() {
+    return *Authentication::AppleAuthenticationManager::instance;
+}
+SocialAuthenticationManager& Facebook() {
+    return *Authentication::FacebookAuthenticationManager::instance;
+}
+SocialAuthenticationManager& Google() {
+    return *Authentication::GoogleAuthenticationManager::instance;
+}
 
 // The provider's window may stop the app, so the dialog gets to draw its busy state first.
 Routine LoginAfterDrawing(Handle<SocialAuthenticationManager> provider) {
@@ -41,11 +47,17 @@ void UserManager::SignInWithGoogle() {
     SignInWith(Google(), "google");
 }
 
-void UserManager::LinkWithApple() { Apple().Login(); }
+void UserManager::LinkWithApple() {
+    Apple().Login();
+}
 
-void UserManager::LinkWithFacebook() { Facebook().Login(); }
+void UserManager::LinkWithFacebook() {
+    Facebook().Login();
+}
 
-void UserManager::LinkWithGoogle() { Google().Login(); }
+void UserManager::LinkWithGoogle() {
+    Google().Login();
+}
 
 void UserManager::SignInWith(Provider& provider, const std::string& method) {
     OnLoggingIn.Raise();
@@ -70,13 +82,15 @@ void UserManager::RemoveSocialEventHandlers() {
     }
 }
 
-void UserManager::OnSocialLoginRunning() { OnLoggingIn.Raise(); }
+void UserManager::OnSocialLoginRunning() {
+    OnLoggingIn.Raise();
+}
 
 void UserManager::OnSocialLogIn(const std::string& userId, const std::string& authToken,
                                 const std::optional<std::string>& firstName,
                                 const std::optional<std::string>& lastName) {
-    Log("OnSocialLogIn",
-        fmt::format("userId={} firstName={} lastName={}", userId, firstName.value_or(""), lastName.value_or("")));
+    Log("OnSocialLogIn", fmt::format("userId={} firstName={} lastName={}", userId, firstName.value_or(""),
+                                     lastName.value_or("")));
     networkAccessTimer_.Stop();
     RemoveSocialEventHandlers();
     _user->userId = userId;
@@ -105,7 +119,9 @@ void UserManager::OnAppleQuickLoginFailed(int, const std::string&) {
     QuickLoginWith(Facebook(), "facebook", &UserManager::OnAllQuickLoginsFailed);
 }
 
-void UserManager::OnAllQuickLoginsFailed(int, const std::string&) { RemoveSocialEventHandlers(); }
+void UserManager::OnAllQuickLoginsFailed(int, const std::string&) {
+    RemoveSocialEventHandlers();
+}
 
 void UserManager::QuickLoginWith(Provider& provider, const std::string& method, ErrorHandler onError) {
     ListenTo(provider, method, onError);

@@ -11,7 +11,8 @@ using Users::UserManager;
 
 void CheckUsernameDialog::WhenEnabled() {
     Log("Vantle -> CheckUserNameDialog");
-    UserManager::instance->OnOwnUserChanged.Add(*this, [this](const Json&, const Json&) { OnOwnUserChanged(); });
+    UserManager::instance->OnOwnUserChanged.Add(*this,
+                                                [this](const Json&, const Json&) { OnOwnUserChanged(); });
     SetUsername();
 }
 

@@ -5,8 +5,12 @@
 
 namespace Vantle::UI {
 
-DialogManager& Dialog::dialogManager() { return *DialogManager::instance; }
+DialogManager& Dialog::dialogManager() {
+    return *DialogManager::instance;
+}
 
-bool LoggingDialog::debug() const { return Users::UserManager::instance && Users::UserManager::instance->debug(); }
+bool LoggingDialog::debug() const {
+    return Users::UserManager::instance && Users::UserManager::instance->debug();
+}
 
 }  // namespace Vantle::UI

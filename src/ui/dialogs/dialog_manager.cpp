@@ -20,7 +20,9 @@ void DialogManager::WhenWoken() {
     }
 }
 
-bool DialogManager::hasUsername() const { return !UserManager::instance->user()->username.empty(); }
+bool DialogManager::hasUsername() const {
+    return !UserManager::instance->user()->username.empty();
+}
 
 void DialogManager::ShowDialog(const std::string& type) {
     const auto found = dialogs.find(type);
@@ -36,10 +38,13 @@ void DialogManager::HideDialog() {
     if (const Handle<Dialog> dialog = std::exchange(activeDialog, nullptr)) dialog->object().setActive(false);
 }
 
-void DialogManager::StartOnboarding() { ShowDialog("onboarding"); }
+void DialogManager::StartOnboarding() {
+    ShowDialog("onboarding");
+}
 
 void DialogManager::RequestPermissions() {
-    if (!App::SettingsManager::instance->settings.state.onboardingFinished) return ShowDialog("locationPermissions");
+    if (!App::SettingsManager::instance->settings.state.onboardingFinished)
+        return ShowDialog("locationPermissions");
     ApplicationManager::instance->StartAR();
     CheckUsername();
 }
@@ -53,11 +58,17 @@ void DialogManager::CheckUsername() {
     ApplicationManager::instance->RunApp();
 }
 
-void DialogManager::ShowLoginDialog() { LeaveAttemptFor("login"); }
+void DialogManager::ShowLoginDialog() {
+    LeaveAttemptFor("login");
+}
 
-void DialogManager::ShowRegisterDialog() { LeaveAttemptFor("register"); }
+void DialogManager::ShowRegisterDialog() {
+    LeaveAttemptFor("register");
+}
 
-void DialogManager::ShowForgotPasswordDialog() { LeaveAttemptFor("resetPassword"); }
+void DialogManager::ShowForgotPasswordDialog() {
+    LeaveAttemptFor("resetPassword");
+}
 
 void DialogManager::LeaveAttemptFor(const std::string& type) {
     UserManager::instance->StopLoginAttempt();

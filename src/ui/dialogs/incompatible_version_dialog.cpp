@@ -9,7 +9,8 @@ namespace Vantle::UI {
 void IncompatibleVersionDialog::WhenStarted() {
     Log("Vantle -> IncompatibleVersionDialog");
     const App::ApplicationManager& app = *App::ApplicationManager::instance;
-    const std::string pattern = ports().texts.Get(app.runningOniOS() ? updateAppVersioniOS : updateAppVersionAndroid);
+    const std::string pattern =
+        ports().texts.Get(app.runningOniOS() ? updateAppVersioniOS : updateAppVersionAndroid);
     SetMessage(ReplaceAll(pattern, "{0}", app.minVersion.value_or("")));
 }
 

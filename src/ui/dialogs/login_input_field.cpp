@@ -1,6 +1,5 @@
 #include "ui/dialogs/login_input_field.h"
 
-#include "engine/utf8.h"
 #include "platform/text.h"
 
 namespace Vantle::UI {
@@ -18,7 +17,8 @@ void LoginInputFieldFeedback::ShowMarkers(bool successShown, bool errorShown) {
 
 void LoginInputField::WhenEnabled() {
     if (!filters()) return;
-    input->validator = [self = Handle<LoginInputField>(this)](const std::string& text, int index, char32_t added) {
+    input->validator = [self = Handle<LoginInputField>(this)](const std::string& text, int index,
+                                                              char32_t added) {
         return self->ValidateInput(text, index, added);
     };
 }

@@ -12,17 +12,29 @@ namespace Vantle::UI {
 
 using Users::UserManager;
 
-void LoginLinks::ShowLoginDialog() { DialogManager::instance->ShowLoginDialog(); }
+void LoginLinks::ShowLoginDialog() {
+    DialogManager::instance->ShowLoginDialog();
+}
 
-void LoginLinks::ShowRegisterDialog() { DialogManager::instance->ShowRegisterDialog(); }
+void LoginLinks::ShowRegisterDialog() {
+    DialogManager::instance->ShowRegisterDialog();
+}
 
-void LoginLinks::ShowForgotPasswordDialog() { DialogManager::instance->ShowForgotPasswordDialog(); }
+void LoginLinks::ShowForgotPasswordDialog() {
+    DialogManager::instance->ShowForgotPasswordDialog();
+}
 
-void SocialLoginButton::SignInWithApple() { UserManager::instance->SignInWithApple(); }
+void SocialLoginButton::SignInWithApple() {
+    UserManager::instance->SignInWithApple();
+}
 
-void SocialLoginButton::SignInWithFacebook() { UserManager::instance->SignInWithFacebook(); }
+void SocialLoginButton::SignInWithFacebook() {
+    UserManager::instance->SignInWithFacebook();
+}
 
-void SocialLoginButton::SignInWithGoogle() { UserManager::instance->SignInWithGoogle(); }
+void SocialLoginButton::SignInWithGoogle() {
+    UserManager::instance->SignInWithGoogle();
+}
 
 void LoginFormLinks::WhenWoken() {
     object().component<TextWidget>()->OnLinkClicked.Add(*this, &LoginFormLinks::OnPointerClick);

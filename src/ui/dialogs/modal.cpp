@@ -2,7 +2,9 @@
 
 namespace Vantle::UI {
 
-void Modal::WhenWoken() { instance = this; }
+void Modal::WhenWoken() {
+    instance = this;
+}
 
 void Modal::setData(ModalData data) {
     _data = std::move(data);
@@ -17,13 +19,21 @@ void Modal::Show(ModalData data) {
     Show();
 }
 
-void Modal::Show() { animator->SetTrigger(showHash); }
+void Modal::Show() {
+    animator->SetTrigger(showHash);
+}
 
-void Modal::Hide() { animator->SetTrigger(hideHash); }
+void Modal::Hide() {
+    animator->SetTrigger(hideHash);
+}
 
-void Modal::OnLeftButtonClick() { Answer(_data.OnLeftButtonClick); }
+void Modal::OnLeftButtonClick() {
+    Answer(_data.OnLeftButtonClick);
+}
 
-void Modal::OnRightButtonClick() { Answer(_data.OnRightButtonClick); }
+void Modal::OnRightButtonClick() {
+    Answer(_data.OnRightButtonClick);
+}
 
 // Takes a copy, since the action may put another question into the box. That one then stays up.
 void Modal::Answer(std::function<void()> action) {

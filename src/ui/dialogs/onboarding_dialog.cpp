@@ -12,6 +12,8 @@ Routine QuickLoginAfterDrawing() {
 
 }  // namespace
 
-void OnboardingDialog::WhenStarted() { StartRoutine(QuickLoginAfterDrawing()); }
+void OnboardingDialog::WhenStarted() {
+    StartRoutine(QuickLoginAfterDrawing());
+}
 
 }  // namespace Vantle::UI

@@ -16,7 +16,9 @@ using App::ApplicationManager;
 using App::NotificationManager;
 using Locations::Service::LocationServiceManager;
 
-bool RequiredPermissionsDialog::granted() const { return ports().permissions.Granted(permission_); }
+bool RequiredPermissionsDialog::granted() const {
+    return ports().permissions.Granted(permission_);
+}
 
 void RequiredPermissionsDialog::WhenEnabled() {
     buttons->ToggleButtonActive(true);
@@ -35,7 +37,8 @@ void RequiredPermissionsDialog::OnConfirm() {
     });
 }
 
-LocationPermissionsDialog::LocationPermissionsDialog() : RequiredPermissionsDialog(FINE_LOCATION_PERMISSION) {}
+LocationPermissionsDialog::LocationPermissionsDialog()
+    : RequiredPermissionsDialog(FINE_LOCATION_PERMISSION) {}
 
 void LocationPermissionsDialog::WhenEnabled() {
     Log("Vantle -> LocationPermissionsDialog");
@@ -53,7 +56,9 @@ void LocationPermissionsDialog::OnSkip() {
     GoOn();
 }
 
-void LocationPermissionsDialog::GoOn() { dialogManager().ShowDialog("cameraPermissions"); }
+void LocationPermissionsDialog::GoOn() {
+    dialogManager().ShowDialog("cameraPermissions");
+}
 
 CameraPermissionsDialog::CameraPermissionsDialog() : RequiredPermissionsDialog(CAMERA_PERMISSION) {}
 
@@ -84,7 +89,9 @@ void MicrophonePermissionsDialog::OnConfirm() {
     }));
 }
 
-void BackgroundLocationPermissionsDialog::WhenStarted() { Log("Vantle -> BackgroundLocationPermissionsDialog"); }
+void BackgroundLocationPermissionsDialog::WhenStarted() {
+    Log("Vantle -> BackgroundLocationPermissionsDialog");
+}
 
 void BackgroundLocationPermissionsDialog::WhenEnabled() {
     buttons->ToggleButtonActive(true);
@@ -94,8 +101,10 @@ void BackgroundLocationPermissionsDialog::WhenEnabled() {
         buttons->ToggleButtonActive(false);
         return dialogManager().CheckUsername();
     }
-    LocationServiceProxy::instance->OnLocationGranted.Add(*this, [this](const std::string&) { Answer(true); });
-    LocationServiceProxy::instance->OnLocationDenied.Add(*this, [this](const std::string&) { Answer(false); });
+    LocationServiceProxy::instance->OnLocationGranted.Add(*this,
+                                                          [this](const std::string&) { Answer(true); });
+    LocationServiceProxy::instance->OnLocationDenied.Add(*this,
+                                                         [this](const std::string&) { Answer(false); });
 }
 
 void BackgroundLocationPermissionsDialog::WhenDisabled() {
@@ -109,7 +118,9 @@ void BackgroundLocationPermissionsDialog::OnConfirm() {
     LocationServiceManager::instance->RequestLocationAuthorization();
 }
 
-void BackgroundLocationPermissionsDialog::OnSkip() { Answer(false); }
+void BackgroundLocationPermissionsDialog::OnSkip() {
+    Answer(false);
+}
 
 void BackgroundLocationPermissionsDialog::Answer(bool granted) {
     // One answer only: switching the notifications on may ask for the permission again.
@@ -123,12 +134,16 @@ void BackgroundLocationPermissionsDialog::Answer(bool granted) {
     dialogManager().CheckUsername();
 }
 
-void NotificationPermissionsDialog::WhenStarted() { Log("Start"); }
+void NotificationPermissionsDialog::WhenStarted() {
+    Log("Start");
+}
 
 void NotificationPermissionsDialog::WhenEnabled() {
     buttons->ToggleButtonActive(true);
-    LocationServiceProxy::instance->OnNotificationGranted.Add(*this, [this](const std::string&) { Answer(true); });
-    LocationServiceProxy::instance->OnNotificationDenied.Add(*this, [this](const std::string&) { Answer(false); });
+    LocationServiceProxy::instance->OnNotificationGranted.Add(*this,
+                                                              [this](const std::string&) { Answer(true); });
+    LocationServiceProxy::instance->OnNotificationDenied.Add(*this,
+                                                             [this](const std::string&) { Answer(false); });
 }
 
 void NotificationPermissionsDialog::WhenDisabled() {
@@ -143,7 +158,9 @@ void NotificationPermissionsDialog::OnConfirm() {
     LocationServiceManager::instance->RequestNotificationAuthorization();
 }
 
-void NotificationPermissionsDialog::OnSkip() { Answer(false); }
+void NotificationPermissionsDialog::OnSkip() {
+    Answer(false);
+}
 
 void NotificationPermissionsDialog::Answer(bool granted) {
     buttons->ToggleButtonActive(false);

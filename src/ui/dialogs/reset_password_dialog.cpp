@@ -7,7 +7,8 @@ namespace Vantle::UI {
 using Users::UserManager;
 
 void ResetPasswordDialog::WhenEnabled() {
-    UserManager::instance->OnResetPasswordEmailSent.Add(*this, &ResetPasswordDialog::OnResetPasswordEmailSent);
+    UserManager::instance->OnResetPasswordEmailSent.Add(*this,
+                                                        &ResetPasswordDialog::OnResetPasswordEmailSent);
     UserManager::instance->OnNetworkError.Add(*this, &ResetPasswordDialog::OnNetworkError);
 }
 

@@ -42,7 +42,9 @@ void PasswordDialog::WhenDisabled() {
     password->input->setText("");
 }
 
-void PasswordDialog::OnLogInError() { buttons->ErrorMessage(loginError); }
+void PasswordDialog::OnLogInError() {
+    buttons->ErrorMessage(loginError);
+}
 
 void PasswordDialog::OnNetworkError(const Networking::NetworkError& error) {
     if (error.errorCode == "408") return buttons->ErrorMessage(serverUnreachable);

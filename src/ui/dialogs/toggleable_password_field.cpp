@@ -20,11 +20,14 @@ void ToggleablePasswordField::TogglePasswordVisibility() {
     // Taking the focus may move the caret, so it is put back a frame later.
     inputField->Focus();
     CallAfter(0, [this] {
-        inputField->setCaretPosition(std::min(caretPosition, static_cast<int>(Utf16Length(inputField->text()))));
+        inputField->setCaretPosition(
+            std::min(caretPosition, static_cast<int>(Utf16Length(inputField->text()))));
     });
 }
 
-void ToggleablePasswordField::SaveCaretPosition() { caretPosition = inputField->caretPosition(); }
+void ToggleablePasswordField::SaveCaretPosition() {
+    caretPosition = inputField->caretPosition();
+}
 
 // The caret reaches the place of the click only by the next frame.
 void ToggleablePasswordField::OnPointerClick() {

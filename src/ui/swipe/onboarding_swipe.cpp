@@ -6,7 +6,9 @@
 
 using namespace Vantle;
 
-void OnboardingSwipe::WhenStarted() { maxImage = static_cast<int>(imagesContainer->object().childCount()) - 1; }
+void OnboardingSwipe::WhenStarted() {
+    maxImage = static_cast<int>(imagesContainer->object().childCount()) - 1;
+}
 
 void OnboardingSwipe::WhenEnabled() {
     SwipeDetector::instance->OnSwipeRight.Add(*this, &OnboardingSwipe::SwipeRight);
@@ -27,9 +29,13 @@ void OnboardingSwipe::SwipeRight() {
     if (targetImage > 0) SlideTo(targetImage - 1);
 }
 
-void OnboardingSwipe::Reset() { SlideTo(0); }
+void OnboardingSwipe::Reset() {
+    SlideTo(0);
+}
 
-void OnboardingSwipe::UpdatePageIndicator() { pageIndicator->SetPage(targetImage); }
+void OnboardingSwipe::UpdatePageIndicator() {
+    pageIndicator->SetPage(targetImage);
+}
 
 void OnboardingSwipe::SlideTo(int image) {
     time = 0;

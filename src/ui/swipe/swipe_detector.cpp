@@ -6,7 +6,9 @@
 
 using namespace Vantle;
 
-void SwipeDetector::WhenWoken() { instance = this; }
+void SwipeDetector::WhenWoken() {
+    instance = this;
+}
 
 void SwipeDetector::EachFrame() {
     if (!detectSwipes) return;
