@@ -14,6 +14,7 @@ public:
     void EndTutorial();
     // Asks the server to make the practice spots real, once they have been laid out.
     void DropTutorialSpots();
+    void OfferSkip(bool offered);
 
     float spawnDistance = 2;   // metres
     float spreadDistance = 7;  // metres; the server's answer may replace it
