@@ -21,6 +21,9 @@ public:
     }
     Vec2 anchoredPosition() const { return anchoredPosition_; }
     void setAnchoredPosition(Vec2 position) { SetShown(anchoredPosition_, position); }
+    // In degrees, z counter-clockwise. Unlike the object's rotation, turning costs the children nothing.
+    Vec3 angles() const { return angles_; }
+    void setAngles(Vec3 degrees) { SetShown(angles_, degrees); }
     // Of the bottom left and the top right corner from their anchors, in interface units.
     Vec2 offsetMin() const { return offsetMin_; }
     Vec2 offsetMax() const { return offsetMax_; }
@@ -35,6 +38,7 @@ public:
 
 private:
     Vec2 anchorMin_{0}, anchorMax_{1}, anchoredPosition_{0}, offsetMin_{0}, offsetMax_{0};
+    Vec3 angles_{0};
 };
 
 class TextWidget : public Component {

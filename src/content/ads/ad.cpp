@@ -2,7 +2,9 @@
 
 namespace Vantle::Ads {
 
-Json Ad::json() const { return {{"_id", id}, {"properties", {{"name", name}}}, {"context", context.json()}}; }
+Json Ad::json() const {
+    return {{"_id", id}, {"properties", {{"name", name}}}, {"context", context.json()}};
+}
 
 void Ad::setJson(const Json& fields) {
     id = AsString(At(fields, "_id")).value_or(id);

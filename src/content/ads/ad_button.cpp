@@ -4,7 +4,9 @@
 
 namespace Vantle::UI {
 
-void AdButton::WhenWoken() { animator_ = object().component<Animator>(); }
+void AdButton::WhenWoken() {
+    animator_ = object().component<Animator>();
+}
 
 void AdButton::WhenStarted() {
     // An ad can come and go within one frame.
@@ -16,8 +18,12 @@ void AdButton::Vanish() {
     animator_->SetBool("Show", false);
 }
 
-void AdButton::OnClick() { Ads::AdsController::instance->OnAdButtonClick(adEntry); }
+void AdButton::OnClick() {
+    Ads::AdsController::instance->OnAdButtonClick(adEntry);
+}
 
-void AdDrawer::OnClick() { Ads::AdsController::instance->ToggleDrawer(); }
+void AdDrawer::OnClick() {
+    Ads::AdsController::instance->ToggleDrawer();
+}
 
 }  // namespace Vantle::UI

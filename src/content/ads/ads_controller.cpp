@@ -57,7 +57,9 @@ void AdsController::Show() {
     if (std::exchange(firstShow, false)) ScheduleFlash();
 }
 
-void AdsController::Hide() { adsAnimator->SetBool("Visible", false); }
+void AdsController::Hide() {
+    adsAnimator->SetBool("Visible", false);
+}
 
 void AdsController::ScheduleFlash() {
     if (firstShow) return;
@@ -72,6 +74,8 @@ void AdsController::ToggleDrawer() {
     drawerAnimator->SetBool("Open", open);
 }
 
-void AdsController::OnAdButtonClick(const AdEntry& entry) { UI::UserInterfaceManager::instance->ShowAd(*entry.ad); }
+void AdsController::OnAdButtonClick(const AdEntry& entry) {
+    UI::UserInterfaceManager::instance->ShowAd(*entry.ad);
+}
 
 }  // namespace Vantle::Ads

@@ -48,8 +48,8 @@ void AdsManager::OnAdChanged(const std::string& id, const Json& fields, const Js
 }
 
 void AdsManager::UpdateAd(std::shared_ptr<Ad> ad, const Json& fields, const Json& cleared) {
-    Log("UpdateAd",
-        fmt::format("Changed {} {} fields: {} cleared: {}", ad->name, ad->id, JsonText(fields), JsonText(cleared)));
+    Log("UpdateAd", fmt::format("Changed {} {} fields: {} cleared: {}", ad->name, ad->id, JsonText(fields),
+                                JsonText(cleared)));
     Apply(*ad, ad->id, fields);
     ad->ClearFields(cleared);
     OnChanged.Raise(ad, fields, cleared);

@@ -2,4 +2,6 @@
 
 #include "ui/user_interface_manager.h"
 
-void BeamButton::OnClick() { Vantle::UI::UserInterfaceManager::instance->StartBeam(); }
+void BeamButton::OnClick() {
+    Vantle::UI::UserInterfaceManager::instance->StartBeam();
+}

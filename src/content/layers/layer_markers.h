@@ -11,6 +11,8 @@ enum class LayerMarker { None, Hash, Group, Locked };
 
 LayerMarker MarkerOf(const Layer* layer);
 
-inline Color WithAlpha(Color color, float alpha) { return {Vec3(color), alpha}; }
+inline Color WithAlpha(Color color, float alpha) {
+    return {Vec3(color), alpha};
+}
 
 }  // namespace Vantle::Layers

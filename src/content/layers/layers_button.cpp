@@ -9,6 +9,8 @@ void LayersButton::WhenStarted() {
     if (SwipeDetector::instance) SwipeDetector::instance->OnSwipeLeft.Add(*this, &LayersButton::OnClick);
 }
 
-void LayersButton::OnClick() { Layers::LayersManager::instance->ManageLayers(); }
+void LayersButton::OnClick() {
+    Layers::LayersManager::instance->ManageLayers();
+}
 
 }  // namespace Vantle::UI

@@ -25,11 +25,14 @@ using Users::UserManager;
 
 constexpr auto PUBLICATION = "layers:layersNearby";
 
-App::VantleSettingsState& Stored() { return App::SettingsManager::instance->settings.state; }
+App::VantleSettingsState& Stored() {
+    return App::SettingsManager::instance->settings.state;
+}
 
 void ShowLayersPage(std::string path) {
-    UI::VantleWebView::instance->Show(std::move(path), /*replace=*/true, /*toolbar=*/false, /*fullscreen=*/false,
-                                      /*transparent=*/true, /*frosted=*/true, UI::VantleWebViewTransition::None);
+    UI::VantleWebView::instance->Show(
+        std::move(path), /*replace=*/true, /*toolbar=*/false, /*fullscreen=*/false,
+        /*transparent=*/true, /*frosted=*/true, UI::VantleWebViewTransition::None);
 }
 
 }  // namespace
@@ -100,7 +103,9 @@ bool LayersManager::SelectedLayerAllowsSpotDrops() const {
            selected.elements().front()->AllowsSpotDrops(UserManager::instance->user()->userId);
 }
 
-void LayersManager::SetSelectedLayers(std::shared_ptr<Layer> layer) { SetSelectedLayers(LayerSet(layer)); }
+void LayersManager::SetSelectedLayers(std::shared_ptr<Layer> layer) {
+    SetSelectedLayers(LayerSet(layer));
+}
 
 void LayersManager::SetSelectedLayers(const LayerSet& layers) {
     Log("SetSelectedLayers", layers.ToString());
@@ -108,7 +113,9 @@ void LayersManager::SetSelectedLayers(const LayerSet& layers) {
     AnnounceSelection();
 }
 
-void LayersManager::AddSelectedLayer(std::shared_ptr<Layer> layer) { AddSelectedLayers(LayerSet(layer)); }
+void LayersManager::AddSelectedLayer(std::shared_ptr<Layer> layer) {
+    AddSelectedLayers(LayerSet(layer));
+}
 
 void LayersManager::AddSelectedLayers(const LayerSet& layers) {
     LayerSet& selected = Stored().selectedLayers;

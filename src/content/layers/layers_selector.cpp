@@ -21,9 +21,13 @@ namespace {
 
 constexpr int NEARBY_QUIET_MILLISECONDS = 1000;
 
-const App::VantleSettingsState& Stored() { return App::SettingsManager::instance->settings.state; }
+const App::VantleSettingsState& Stored() {
+    return App::SettingsManager::instance->settings.state;
+}
 
-const App::VantleClientConfig& Edition() { return *Networking::NetworkConnectionManager::instance->clientConfig; }
+const App::VantleClientConfig& Edition() {
+    return *Networking::NetworkConnectionManager::instance->clientConfig;
+}
 
 std::shared_ptr<Layer> OrDefaultLayer(std::shared_ptr<Layer> layer) {
     return layer ? layer : std::make_shared<Layer>(Edition().defaultLayerId());
@@ -39,14 +43,16 @@ void LayersSelector::WhenStarted() {
     debounceDispatcher_ =
         std::make_shared<Util::DebounceDispatcher>(ports().workerTasks, NEARBY_QUIET_MILLISECONDS);
     LayersManager::instance->OnLayersNearbyChanged.Add(*this, [this](const LayerSet&) {
-        auto update = WhileAlive(*this, [this] { OnLayersNearbyChanged(LayersManager::instance->layersNearby); });
+        auto update =
+            WhileAlive(*this, [this] { OnLayersNearbyChanged(LayersManager::instance->layersNearby); });
         debounceDispatcher_->Debounce([&queue = ports().mainQueue, update] { queue.Post(update); });
     });
     wheelScrollView->OnSelectionChange.Add(*this, &LayersSelector::OnWheelSelectionChange);
     wheelScrollView->OnOutsideClick.Add(*this, &LayersSelector::HideWheel);
     wheelScrollView->OnCellClick.Add(*this, &LayersSelector::OnWheelCellClicked);
     wheelScrollView->OnSetFavorite.Add(*LayersManager::instance, &LayersManager::ToggleFavorite);
-    Users::UserManager::instance->OnUserLayersChanged.Add(*this, [this](const LayerSet&) { SetWheelLayers(); });
+    Users::UserManager::instance->OnUserLayersChanged.Add(*this,
+                                                          [this](const LayerSet&) { SetWheelLayers(); });
 
     if (Stored().allLayersVisible) {
         allLayers = true;
@@ -86,7 +92,8 @@ LayerSet LayersSelector::CollectWheelLayers() const {
     layers.Add(Edition().defaultLayerId()).Add(Edition().presetLayerIds());
 
     const auto selected = selectedLayer();
-    if (selected && (selected->isPublic() || (selected->isGroup() && references.groups().Contains(selected->_id)))) {
+    if (selected &&
+        (selected->isPublic() || (selected->isGroup() && references.groups().Contains(selected->_id)))) {
         log("Adding selected layer " + selected->canonicalName());
         layers.Add(selected);
     }
@@ -160,7 +167,8 @@ void LayersSelector::ShowAllLayers() {
     allLayers = true;
     UpdateLayerDisplay();
     animator->SetTrigger("All");
-    storeAllLayers_ = CallAfter(showAllLayersDelay, [] { LayersManager::instance->SetAllLayersVisible(true); });
+    storeAllLayers_ =
+        CallAfter(showAllLayersDelay, [] { LayersManager::instance->SetAllLayersVisible(true); });
 }
 
 void LayersSelector::ShowSingleLayer() {
@@ -186,7 +194,9 @@ void LayersSelector::HideWheel() {
     animator->SetTrigger("Layer");
 }
 
-void LayersSelector::OnHashClicked() { allLayers ? ShowSingleLayer() : ShowWheel(); }
+void LayersSelector::OnHashClicked() {
+    allLayers ? ShowSingleLayer() : ShowWheel();
+}
 
 // A frame later, so that the press behind this click does not count as one outside the open wheel.
 void LayersSelector::OnSliderLayerTextClick() {
@@ -197,7 +207,9 @@ void LayersSelector::OnWheelCellClicked(int index, int previousIndex) {
     if (index == previousIndex) HideWheel();
 }
 
-void LayersSelector::OnMenuButtonClick() { LayersManager::instance->ManageLayers(); }
+void LayersSelector::OnMenuButtonClick() {
+    LayersManager::instance->ManageLayers();
+}
 
 void LayersSelector::Show() {
     if (std::exchange(shown, true)) return;

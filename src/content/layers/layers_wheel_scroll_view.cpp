@@ -30,7 +30,8 @@ void LayersWheelScrollView::Initialize() {
         SelectCell(index);
         OnCellClick.Raise(index, previousIndex);
     });
-    context().OnFavoriteClick = WhileAlive(*this, [this](std::shared_ptr<Layer> layer) { SetFavorite(layer); });
+    context().OnFavoriteClick =
+        WhileAlive(*this, [this](std::shared_ptr<Layer> layer) { SetFavorite(layer); });
     scroller->OnPositionChanged.Add(*this, &LayersWheelScrollView::SetScrollPosition);
     scroller->OnIndexSelected.Add(*this, [this](int index) { UpdateSelection(index, /*force=*/false); });
 }
@@ -46,7 +47,8 @@ void LayersWheelScrollView::UpdateData(std::vector<std::shared_ptr<Layer>> layer
     const std::string selectedId = stored.empty() ? "" : stored.ids().back();
     const auto found = stored.empty() ? layers.end() : std::ranges::find(layers, selectedId, &Layer::_id);
     const bool deleted = !stored.empty() && found == layers.end();
-    const int index = found == layers.end() ? context().SelectedIndex : static_cast<int>(found - layers.begin());
+    const int index =
+        found == layers.end() ? context().SelectedIndex : static_cast<int>(found - layers.begin());
     const bool moved = index != context().SelectedIndex;
 
     loop = std::ssize(layers) > visibleItems;
@@ -54,7 +56,9 @@ void LayersWheelScrollView::UpdateData(std::vector<std::shared_ptr<Layer>> layer
     scroller->movement = loop ? Scroller::Movement::Unrestricted : Scroller::Movement::Elastic;
     scroller->setTotalCount(lineCount());
 
-    const auto change = deleted ? fmt::format(" deleted at {}", index) : moved ? fmt::format(" moved to {}", index) : "";
+    const auto change = deleted ? fmt::format(" deleted at {}", index)
+                        : moved ? fmt::format(" moved to {}", index)
+                                : "";
     Log("UpdateData", selectedId + change);
     if (moved) SelectCell(index);
     UpdateSelection(index, /*force=*/true);

@@ -60,9 +60,9 @@ void PointOfInterestSource::RetrieveObjectsForLocation(const Location& location)
 
 std::string PointOfInterestSource::RequestUrl(const Location& location) const {
     const auto& network = *NetworkConnectionManager::instance;
-    std::string url = fmt::format("{}{}?lat={}&lon={}&client={}", network.baseUrl, endpoints.at("poisNearby"),
-                                  NumberText(location.latitude), NumberText(location.longitude),
-                                  network.clientName());
+    std::string url =
+        fmt::format("{}{}?lat={}&lon={}&client={}", network.baseUrl, endpoints.at("poisNearby"),
+                    NumberText(location.latitude), NumberText(location.longitude), network.clientName());
     if (useSystemLanguage) url += "&lang=" + Util::LanguageUtil::systemLanguageCode(ports().device.info());
     const auto disabled = Users::UserManager::instance->user()->layers.disabledPois();
     if (!disabled.empty()) url += "&" + disabled.AsUrlParameters("disabled");

@@ -39,7 +39,9 @@ std::optional<std::vector<PlaceableObject*>> Candidates() {
 
 }  // namespace
 
-void RadarManager::WhenStarted() { StartRoutine(ScanRepeatedly()); }
+void RadarManager::WhenStarted() {
+    StartRoutine(ScanRepeatedly());
+}
 
 Routine RadarManager::ScanRepeatedly() {
     for (;;) {
@@ -52,7 +54,7 @@ void RadarManager::EachFrame() {
     const SceneObject* camera = ActiveCamera();
     if (!camera) return;
     cameraRotation.z = AnglesOf(camera->rotation()).y;
-    radarPinContainer->object().setLocalRotation(RotationFromAngles(cameraRotation));
+    radarPinContainer->setAngles(cameraRotation);
 }
 
 bool RadarManager::InRange(const PlaceableObject& item, Vec3 cameraPosition) const {

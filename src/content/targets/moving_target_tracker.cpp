@@ -14,7 +14,8 @@ void MovingTargetTracker::WhenWoken() {
 
 void MovingTargetTracker::WhenStarted() {
     const auto collection =
-        NetworkConnectionManager::instance->localDB->GetCollection<Networking::JsonObjectCollection>("tracking");
+        NetworkConnectionManager::instance->localDB->GetCollection<Networking::JsonObjectCollection>(
+            "tracking");
     collection->OnAdded.Add(*this, &MovingTargetTracker::OnTargetAdded);
     collection->OnChanged.Add(*this, &MovingTargetTracker::OnTargetChanged);
     collection->OnRemoved.Add(*this, &MovingTargetTracker::OnTargetRemoved);

@@ -66,8 +66,8 @@ void TutorialManager::DropTutorialSpots() {
         OnTutorialSpotsDropped.Raise();
     });
     const Json parameter{{"spots", spotsJsonObject}};
-    NetworkConnectionManager::instance->CallReliable(answered, /*requireLogin=*/true, "spots:dropTutorialSpots",
-                                                     {parameter});
+    NetworkConnectionManager::instance->CallReliable(answered, /*requireLogin=*/true,
+                                                     "spots:dropTutorialSpots", {parameter});
 }
 
 }  // namespace Vantle::UI

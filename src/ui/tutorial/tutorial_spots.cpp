@@ -36,7 +36,8 @@ void TutorialSpots::LayOutRing() {
     const Json& documents = Elements(tutorial.spotsJsonObject);
     for (std::size_t k = 0; k < documents.size(); ++k) {
         Spot& spot = tutorial.tutorialPlaceable->stepPrototype.Clone(spotsRoot);
-        spot.object().setPosition(spotsRoot.position() + DirectionOnRing(k, documents.size()) * tutorial.spreadDistance);
+        spot.object().setPosition(spotsRoot.position() +
+                                  DirectionOnRing(k, documents.size()) * tutorial.spreadDistance);
         spot.object().setRotation(NO_ROTATION);
         spot.suppressInitialPlacement = true;
         spot.setJson(documents[k]);

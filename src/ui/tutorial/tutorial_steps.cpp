@@ -6,11 +6,15 @@
 namespace Vantle::UI {
 namespace {
 
-Routine Linger(float seconds) { co_await WaitSeconds(seconds); }
+Routine Linger(float seconds) {
+    co_await WaitSeconds(seconds);
+}
 
 }  // namespace
 
-RoutineHandle TutorialStep::NextStep(float delay) { return StartRoutine(Linger(delay)); }
+RoutineHandle TutorialStep::NextStep(float delay) {
+    return StartRoutine(Linger(delay));
+}
 
 void TutorialStepOpenMap::WhenStarted() {
     RadarButton::instance->OnClick.Add(*this, &TutorialStepOpenMap::OnRadarClicked);
@@ -21,6 +25,8 @@ void TutorialStepOpenMap::OnRadarClicked() {
     NextStep(1);
 }
 
-void TutorialSkipButton::OnClick() { TutorialManager::instance->EndTutorial(); }
+void TutorialSkipButton::OnClick() {
+    TutorialManager::instance->EndTutorial();
+}
 
 }  // namespace Vantle::UI
