@@ -2,12 +2,6 @@
 
 #include "platform/placement/location_provider.h"
 
-namespace Vantle {
-inline namespace Engine {
-class Scene;
-}
-}  // namespace Vantle
-
 namespace Vantle::Locations {
 
 class VantleARPositionProvider : public PositionProvider {

@@ -23,7 +23,7 @@ struct TrackedFace {
     ArPose pose;  // forward is the way the face looks
 };
 
-// The device's camera tracking. Polled once per frame. A request takes effect in a later frame.
+// The device's camera tracking. Polled once per frame.
 class ArSession : public Port {
 public:
     enum class Facing { None, World, User };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/component.h"
 #include "platform/placement/local_frame.h"
@@ -13,9 +14,10 @@ namespace Vantle {
 
 struct PlaceableLocationQueueJob {
     std::optional<Location> location;
-    // Has to remove the job from its queue when the work is done. Until then the job holds a slot.
+    // Unless it `finishesAtOnce`, the job holds a slot until it is removed from its queue.
     std::function<void()> process;
     bool running = false;
+    bool finishesAtOnce = false;  // the queue removes it when `process` returns
 };
 
 // Nearest to the user's last accepted position first; jobs without a location before all others.
@@ -49,10 +51,13 @@ public:
     std::unordered_map<std::string, std::shared_ptr<Job>> jobs;
 
 private:
+    using Entry = std::pair<std::string, std::shared_ptr<Job>>;
+
     void WhenStarted() override { StartRoutine(Work()); }
     Routine Work();
     // False when no slot was free.
     bool StartNearestJobs();
+    std::vector<Entry> NearestWaiting(std::size_t count) const;
 };
 
 }  // namespace Vantle

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "content/placeables/representation.h"
-#include "engine/clocks.h"
 #include "engine/json.h"
 #include "platform/placement/location.h"
 #include "records/layer_reference_set.h"
+#include "util/time_util.h"
 
 namespace Vantle {
 
@@ -65,7 +65,7 @@ public:
 
     std::shared_ptr<const RepresentationPrototype> defaultRepresentation;
     std::string id;
-    DateTime createdAt = DateTime::min(), updatedAt = DateTime::min();
+    DateTime createdAt = Util::TimeUtil::MIN_TIME, updatedAt = Util::TimeUtil::MIN_TIME;
     float spawnDistance = 0;  // metres; 0 or less for the GPS tracker's
     Event<> OnUpdate;
     bool suppressInitialPlacement = false;
@@ -91,9 +91,7 @@ private:
     void StartHiding(bool animated);
     void FinishHiding(bool animated);
     void SetLookClickable(bool clickable);
-    LocationPlacement& placeAtLocation();
     void OnLocationUpdated(const LocationReading& current, const LocationReading& last);
-    void StopFollowingReadings();
     void ReparentUnderLocationRoot();
 
     Location location_;

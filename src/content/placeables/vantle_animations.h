@@ -13,6 +13,8 @@ class VantleAnimations : public Component {
 public:
     float selectTime() const { return selectAnimation.length; }
     float activateTime() const { return activateAnimation.length; }
+    // Nothing happens before the look has woken.
+    void SetTrigger(const std::string& name) const;
 
     Handle<Animator> animator;
     AnimationClip selectAnimation, activateAnimation;

@@ -32,7 +32,7 @@ private:
     friend class PlacementManager;
 
     void FollowReading();
-    void Retarget();
+    Vec3 Target() const;
     // False once it has arrived.
     bool Advance(float seconds);
 

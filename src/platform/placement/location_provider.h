@@ -34,7 +34,6 @@ public:
     LocationEvent OnLocationUpdated;
 
 protected:
-    LocationService& service() const { return service_; }
     // Makes it the current reading and announces it.
     void Advance(const LocationReading& reading);
 
