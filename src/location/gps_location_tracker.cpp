@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/application_manager.h"
-#include "ddp/ddp_connection.h"
 #include "engine/scene.h"
 #include "location/location_utils.h"
 #include "net/network_connection_manager.h"

@@ -85,7 +85,7 @@ void AndroidLocationService::StartService(const std::shared_ptr<Users::User>& us
     Log("AndroidLocationService.Start");
     if (!activityObj) return;
     const NetworkConnectionManager& network = *NetworkConnectionManager::instance;
-    activityObj->Call("startLocationService", {network.baseUrl(), network.clientConfig().clientName(), user->userId,
+    activityObj->Call("startLocationService", {network.baseUrl, network.clientConfig->clientName(), user->userId,
                                                ServerApiToken(), user->layers.notificationLayers().ids()});
 }
 
@@ -143,8 +143,8 @@ void StubLocationService::SendServerRequest() {
     const NetworkConnectionManager& network = *NetworkConnectionManager::instance;
     const LocationReading& position = GpsLocationTracker::instance->lastRetrievalLocation;
     const auto addressWith = [&](std::string_view token) {
-        return fmt::format("{}/api/spotsNearby?client={}&user={}&token={}&lat={}&lon={}", network.baseUrl(),
-                           network.clientConfig().clientName(), EscapeUriComponent(user_->userId),
+        return fmt::format("{}/api/spotsNearby?client={}&user={}&token={}&lat={}&lon={}", network.baseUrl,
+                           network.clientConfig->clientName(), EscapeUriComponent(user_->userId),
                            EscapeUriComponent(token), NumberText(position.latitude),
                            NumberText(position.longitude));
     };

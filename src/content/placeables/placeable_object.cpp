@@ -22,7 +22,7 @@ void PlaceableObject::WhenWoken() {
     // One that was cloned under hidden content wakes late, and has its layers by then.
     if (!layers.empty()) return;
     const auto& network = Networking::NetworkConnectionManager::instance;
-    layers.Add(network ? network->clientConfig().defaultLayerId() : std::string("#general"));
+    layers.Add(network ? network->clientConfig->defaultLayerId() : std::string("#general"));
 }
 
 void PlaceableObject::WhenStarted() {

@@ -15,7 +15,7 @@ namespace Vantle {
 // The kind of item that users drop.
 class Spot : public PlaceableObject {
 public:
-    using UploadCallback = std::function<void(const std::optional<UploadError>&)>;
+    using UploadCallback = std::function<void(const std::optional<Networking::UploadError>&)>;
 
     std::string type() const override { return "spot"; }
     Json json() const override;
@@ -23,8 +23,8 @@ public:
     bool isOwn() const override;
 
     // Has the server attach an uploaded file to the job's spot.
-    static void UpdateContentsAfterUpload(UploadCallback callback, const UploadJob& job,
-                                          const MediaObject& mediaObject);
+    static void UpdateContentsAfterUpload(UploadCallback callback, const Networking::UploadJob& job,
+                                          const Networking::MediaObject& mediaObject);
 
     std::shared_ptr<Users::User> creator;
 };

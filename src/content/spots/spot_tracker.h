@@ -11,12 +11,10 @@
 
 namespace Ostrel::DDP {
 class JsonObjectCollection;
-class Subscription;
+struct Subscription;
 }  // namespace Ostrel::DDP
 
 namespace Vantle {
-
-class SpotOutbox;
 
 // Keeps one Spot in the scene for every document of the nearby spots, and drops new ones.
 class SpotTracker : public Component {
@@ -63,8 +61,7 @@ private:
     void Log(std::string_view method, std::string_view message) const;
 
     std::map<std::string, SpotPrototype, std::less<>> spotTypesMap_;
-    Ostrel::DDP::JsonObjectCollection* spotsCollection_ = nullptr;
-    Handle<SpotOutbox> outbox_;
+    std::shared_ptr<Ostrel::DDP::JsonObjectCollection> spotsCollection_;
 };
 
 }  // namespace Vantle

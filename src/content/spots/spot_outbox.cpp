@@ -1,0 +1,54 @@
+#include "content/spots/spot_outbox.h"
+
+#include "engine/log.h"
+#include "net/network_connection_manager.h"
+#include "users/user_manager.h"
+
+namespace Vantle {
+
+using Networking::NetworkConnectionManager;
+
+void SpotOutbox::WhenStarted() {
+    NetworkConnectionManager::instance->OnDisconnected.Add(*this, &SpotOutbox::EndSession);
+    // A link that is replaced after a silence may never report its end.
+    NetworkConnectionManager::instance->OnConnected.Add(*this, &SpotOutbox::EndSession);
+    Users::UserManager::instance->OnLoggedIn.Add(*this, [this](const auto&) {
+        signedIn_ = true;
+        Flush();
+    });
+    Users::UserManager::instance->OnLoggedOut.Add(*this, [this](const auto&) {
+        EndSession();
+        ++account_;
+        waiting_.clear();
+    });
+}
+
+void SpotOutbox::EndSession() {
+    signedIn_ = false;
+    ++session_;
+}
+
+void SpotOutbox::Send(std::string method, Json parameter) {
+    waiting_.push_back({std::move(method), std::move(parameter)});
+    Flush();
+}
+
+void SpotOutbox::Flush() {
+    if (!signedIn_ || !NetworkConnectionManager::instance->connected()) return;
+    for (const Call& call : std::exchange(waiting_, {})) Transmit(call);
+}
+
+void SpotOutbox::Transmit(const Call& call) {
+    const auto sent = NetworkConnectionManager::instance->Call(call.method, {call.parameter});
+    sent->OnResult.Add(*this, [this, call, session = session_, account = account_](const auto& answered) {
+        if (!answered.error) return;
+        // The link dropped under the call, so this answers the copy that went out ahead of "login".
+        if (session != session_ && account == account_) return Send(call.method, call.parameter);
+        EngineLog::Info("errorCode: " + answered.error->errorCode);
+        EngineLog::Info("errorType: " + answered.error->errorType);
+        EngineLog::Info("reason: " + answered.error->reason);
+        EngineLog::Info("message: " + answered.error->message);
+    });
+}
+
+}  // namespace Vantle
