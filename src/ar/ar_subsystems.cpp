@@ -20,7 +20,9 @@ void ARSessionRunner::SetRunning(bool running) {
     if (cameras && cameras->activeCamera) cameras->activeCamera->setEnabled(running);
 }
 
-void TrackedPoseDriver::EachFrame() { MoveTo(object(), ports().arSession.pose()); }
+void TrackedPoseDriver::EachFrame() {
+    MoveTo(object(), ports().arSession.pose());
+}
 
 ArSession::AnchorId ARAnchorManager::AddAnchor(const ArPose& pose) {
     const ArSession::AnchorId id = ports().arSession.AddAnchor(pose);
@@ -47,14 +49,18 @@ void ARAnchorManager::EachFrame() {
     }
 }
 
-void ARFaceManager::WhenEnabled() { ports().arSession.setFaceTracking(true); }
+void ARFaceManager::WhenEnabled() {
+    ports().arSession.setFaceTracking(true);
+}
 
 void ARFaceManager::WhenDisabled() {
     ports().arSession.setFaceTracking(false);
     Follow({});
 }
 
-void ARFaceManager::EachFrame() { Follow(ports().arSession.faces()); }
+void ARFaceManager::EachFrame() {
+    Follow(ports().arSession.faces());
+}
 
 void ARFaceManager::Follow(const std::vector<TrackedFace>& tracked) {
     Faces added, updated, removed = std::exchange(faces_, {});

@@ -23,7 +23,8 @@ void CameraManager::WhenWoken() {
 }
 
 Util::DeviceOrientation CameraManager::deviceOrientation() const {
-    return Util::NativeDeviceOrientation::AngleToOrientation(AnglesOf(activeCamera->object().localRotation()).z);
+    return Util::NativeDeviceOrientation::AngleToOrientation(
+        AnglesOf(activeCamera->object().localRotation()).z);
 }
 
 }  // namespace Vantle::UI

@@ -39,6 +39,8 @@ void VantleARManager::SetCameraFacingDirection(VantleARCameraFacingDirection dir
         direction == VantleARCameraFacingDirection::User ? userNearClipPlane : worldNearClipPlane;
 }
 
-std::unique_ptr<VantleARAnchor> VantleARManager::AddAnchor(Vec3) { return std::make_unique<VantleARAnchor>(); }
+std::unique_ptr<VantleARAnchor> VantleARManager::AddAnchor(Vec3) {
+    return std::make_unique<VantleARAnchor>();
+}
 
 }  // namespace Vantle::AR

@@ -77,6 +77,8 @@ std::unique_ptr<VantleARAnchor> VantleDeviceARManager::AddAnchor(Vec3 position) 
     return std::make_unique<VantleDeviceARAnchor>(*arAnchorManager, position);
 }
 
-void VantleDeviceARManager::EnablePlaneDetection(bool active) { ports().arSession.setPlaneDetection(active); }
+void VantleDeviceARManager::EnablePlaneDetection(bool active) {
+    ports().arSession.setPlaneDetection(active);
+}
 
 }  // namespace Vantle::AR

@@ -41,11 +41,13 @@ void GpsLocationTracker::StartTracking() {
     CheckLocationServiceStatus();
 }
 
-void GpsLocationTracker::OnProviderLocationUpdated(const LocationReading& current, const LocationReading& last) {
+void GpsLocationTracker::OnProviderLocationUpdated(const LocationReading& current,
+                                                   const LocationReading& last) {
     CheckAllLocationUpdates(current, last, true);
 }
 
-void GpsLocationTracker::CheckAllLocationUpdates(LocationReading current, LocationReading last, bool maySettle) {
+void GpsLocationTracker::CheckAllLocationUpdates(LocationReading current, LocationReading last,
+                                                 bool maySettle) {
     delayedReading_.Stop();
     const double settlingLeft = lastWakeupTime + wakeUpLocationUpdateDelay - scene().realSeconds();
     if (maySettle && settlingLeft > 0 && !ports().device.info().isEditor()) {
@@ -66,7 +68,8 @@ void GpsLocationTracker::CheckAllLocationUpdates(LocationReading current, Locati
     firstMeasurement = false;
 }
 
-void GpsLocationTracker::CheckSignificantDistance(const LocationReading& current, const LocationReading& last) {
+void GpsLocationTracker::CheckSignificantDistance(const LocationReading& current,
+                                                  const LocationReading& last) {
     const double distance = HorizontalDistance(current, lastSignificantLocation);
     Log("CheckSignificantDistance",
         fmt::format("Last measurement: {}m Last significant location: {}m\n{} <-> {}",
@@ -140,7 +143,8 @@ void GpsLocationTracker::Play(const AudioClip& clip) const {
 }
 
 void GpsLocationTracker::Log(std::string_view method, std::string_view message) const {
-    if (detailedLogging) EngineLog::Info(fmt::format("Vantle -> GpsLocationTracker.{} -> {}", method, message));
+    if (detailedLogging)
+        EngineLog::Info(fmt::format("Vantle -> GpsLocationTracker.{} -> {}", method, message));
 }
 
 }  // namespace Vantle::Locations

@@ -9,8 +9,12 @@ namespace {
 
 constexpr double PI = std::numbers::pi_v<float>;
 
-double Radians(double degrees) { return PI * degrees / 180; }
-double Degrees(double radians) { return radians / PI * 180; }
+double Radians(double degrees) {
+    return PI * degrees / 180;
+}
+double Degrees(double radians) {
+    return radians / PI * 180;
+}
 
 }  // namespace
 

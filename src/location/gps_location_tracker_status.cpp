@@ -61,7 +61,8 @@ void GpsLocationTracker::CheckStatusChange() {
     const LocationServiceStatus status = ports().location.status();
     Log(POLL_LABEL, "Status: " + StatusName(status));
     if (status == lastLocationServiceStatus) return;
-    Log(POLL_LABEL, "Status changed from " + StatusName(lastLocationServiceStatus) + " to " + StatusName(status));
+    Log(POLL_LABEL,
+        "Status changed from " + StatusName(lastLocationServiceStatus) + " to " + StatusName(status));
     lastLocationServiceStatus = status;
     OnLocationServiceStatusChanged.Raise(status);
 }

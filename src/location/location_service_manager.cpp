@@ -7,7 +7,9 @@
 namespace Vantle::Locations::Service {
 namespace {
 
-void Log(const std::string& line) { EngineLog::Info("Vantle -> LocationServiceManager." + line); }
+void Log(const std::string& line) {
+    EngineLog::Info("Vantle -> LocationServiceManager." + line);
+}
 
 }  // namespace
 

@@ -17,9 +17,13 @@ namespace {
 
 using Networking::NetworkConnectionManager;
 
-void Log(std::string_view line) { EngineLog::Info(fmt::format("Vantle -> {}", line)); }
+void Log(std::string_view line) {
+    EngineLog::Info(fmt::format("Vantle -> {}", line));
+}
 
-const std::string& ServerApiToken() { return App::SettingsManager::instance->settings.credentials.serverApiToken; }
+const std::string& ServerApiToken() {
+    return App::SettingsManager::instance->settings.credentials.serverApiToken;
+}
 
 Routine AskForBackgroundLocation(Permissions* permissions) {
     Log("AndroidLocationService.RequestLocationAuthorization Start Sequence");
@@ -85,8 +89,9 @@ void AndroidLocationService::StartService(const std::shared_ptr<Users::User>& us
     Log("AndroidLocationService.Start");
     if (!activityObj) return;
     const NetworkConnectionManager& network = *NetworkConnectionManager::instance;
-    activityObj->Call("startLocationService", {network.baseUrl, network.clientConfig->clientName(), user->userId,
-                                               ServerApiToken(), user->layers.notificationLayers().ids()});
+    activityObj->Call("startLocationService",
+                      {network.baseUrl, network.clientConfig->clientName(), user->userId, ServerApiToken(),
+                       user->layers.notificationLayers().ids()});
 }
 
 void AndroidLocationService::StopService() {
@@ -110,7 +115,9 @@ void IosLocationService::StopService() {
     Log("IosLocationService.Stop");
 }
 
-void IosLocationService::SetLayers(const Layers::LayerReferenceSet&) { Log("IosLocationService.SetLayers"); }
+void IosLocationService::SetLayers(const Layers::LayerReferenceSet&) {
+    Log("IosLocationService.SetLayers");
+}
 
 void StubLocationService::RequestLocationAuthorization() {
     LocationServiceProxy::instance->OnNativeLocationAuthorizationGranted("granted");

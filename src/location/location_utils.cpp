@@ -8,7 +8,8 @@ namespace Vantle::Locations {
 namespace {
 
 std::optional<double> Coordinate(const Json& value) {
-    const auto number = value.is_string() ? ParseNumber(value.get_ref<const std::string&>()) : AsNumber(value);
+    const auto number =
+        value.is_string() ? ParseNumber(value.get_ref<const std::string&>()) : AsNumber(value);
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
@@ -30,7 +31,8 @@ Location LocationUtils::PositionFromJSON(const Json& point) {
 }
 
 bool LocationUtils::Equals(const Location& a, const Location& b) {
-    return NumberText(a.latitude) == NumberText(b.latitude) && NumberText(a.longitude) == NumberText(b.longitude);
+    return NumberText(a.latitude) == NumberText(b.latitude) &&
+           NumberText(a.longitude) == NumberText(b.longitude);
 }
 
 }  // namespace Vantle::Locations

@@ -29,6 +29,8 @@ void VantleLocationProvider::SetLastReading(const LocationReading& reading) {
     Advance(reading);
 }
 
-void VantleLocationProvider::Reset() { SetLastReading(AsylumReading(scene_)); }
+void VantleLocationProvider::Reset() {
+    SetLastReading(AsylumReading(scene_));
+}
 
 }  // namespace Vantle::Locations

@@ -13,7 +13,8 @@ namespace {
 using namespace Locations;
 
 std::unique_ptr<DeviceLocationProvider> MakeProvider(Scene& scene, SceneConfig& config) {
-    if (config.Value("location.keepLastReading", false)) return std::make_unique<VantleLocationProvider>(scene);
+    if (config.Value("location.keepLastReading", false))
+        return std::make_unique<VantleLocationProvider>(scene);
     return std::make_unique<DeviceLocationProvider>(scene.ports().location);
 }
 

@@ -18,14 +18,18 @@ RepresentationPrototype MakeLook(std::string id, float radius, Prototype addPart
             }};
 }
 
-MeshRenderer& AddMesh(SceneObject& parent, std::string name, std::string mesh, Material material, float size) {
-    auto& renderer = AddChild<MeshRenderer>(parent, std::move(name), std::move(mesh), std::vector{std::move(material)});
+MeshRenderer& AddMesh(SceneObject& parent, std::string name, std::string mesh, Material material,
+                      float size) {
+    auto& renderer =
+        AddChild<MeshRenderer>(parent, std::move(name), std::move(mesh), std::vector{std::move(material)});
     renderer.object().setLocalScale(Vec3(size));
     return renderer;
 }
 
 void RegisterLook(Scene& scene, RepresentationPrototype look) {
-    scene.Get("Representations").component<RepresentationsManager>()->allRepresentations.push_back(std::move(look));
+    scene.Get("Representations")
+        .component<RepresentationsManager>()
+        ->allRepresentations.push_back(std::move(look));
 }
 
 }  // namespace Vantle::Sections

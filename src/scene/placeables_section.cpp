@@ -25,7 +25,8 @@ void AddSphereParts(SceneObject& look) {
     loader.scaleToSquare = true;
     loader.outerSphere = AddMesh(look, "Outer", "sphere", *loader.neutralMaterial, LOOK_SIZE).object();
     loader.imageSphere = AddMesh(look, "Image", "sphere", {.shader = "picture"}, 0.85f * LOOK_SIZE).object();
-    loader.imageParticles = AddMesh(look, "Particles", "particles", {.shader = "sparkle"}, LOOK_SIZE).object();
+    loader.imageParticles =
+        AddMesh(look, "Particles", "particles", {.shader = "sparkle"}, LOOK_SIZE).object();
     loader.imageSphere->setActive(false);
     loader.imageParticles->setActive(false);
 }
@@ -37,7 +38,8 @@ void AddPictureParts(SceneObject& look) {
     loader.scaleToSquare = true;
 }
 
-void AddQueue(SceneObject& manager, SceneConfig& config, const std::string& id, float interval, int burstRate) {
+void AddQueue(SceneObject& manager, SceneConfig& config, const std::string& id, float interval,
+              int burstRate) {
     manager.Add<PlaceableLocationQueue>(id, config.Value("placeables." + id + "Interval", interval),
                                         config.Value("placeables." + id + "BurstRate", burstRate));
 }

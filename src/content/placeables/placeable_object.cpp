@@ -39,7 +39,8 @@ void PlaceableObject::WhenDestroyed() {
     RemoveAnchor();
     // An item with the same id may already have taken this one's place.
     const auto job = spawnJob_.lock();
-    if (job && PlaceablesManager::instance) PlaceablesManager::instance->RemoveFromQueue(spawnQueueId, id, job.get());
+    if (job && PlaceablesManager::instance)
+        PlaceablesManager::instance->RemoveFromQueue(spawnQueueId, id, job.get());
 }
 
 void PlaceableObject::setLocation(Location location) {
@@ -62,7 +63,9 @@ void PlaceableObject::PlaceInFrontOfCamera() {
     GpsLocationTracker::instance->OnLocationUpdated.Add(*this, &PlaceableObject::OnLocationUpdated);
 }
 
-double PlaceableObject::significantDistance() const { return GpsLocationTracker::instance->significantDistance; }
+double PlaceableObject::significantDistance() const {
+    return GpsLocationTracker::instance->significantDistance;
+}
 
 void PlaceableObject::OnLocationUpdated(const LocationReading& current, const LocationReading&) {
     if (significantDistance() <= HorizontalDistance(current, location_)) PlaceAtGpsPosition();

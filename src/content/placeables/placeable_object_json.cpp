@@ -11,7 +11,9 @@ namespace {
 
 using Locations::LocationUtils;
 
-bool HasText(const std::optional<std::string>& text) { return text && !IsBlank(*text); }
+bool HasText(const std::optional<std::string>& text) {
+    return text && !IsBlank(*text);
+}
 
 std::optional<float> AsFloat(const Json& value) {
     constexpr double LIMIT = std::numeric_limits<float>::max();

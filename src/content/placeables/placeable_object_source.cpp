@@ -12,7 +12,8 @@ void PlaceableObjectSource::WhenStarted() {
             lastLocation = current;
             RetrieveAgain();
         });
-    Layers::LayersManager::instance->OnSelectedLayersChanged.Add(*this, [this](const auto&) { RetrieveAgain(); });
+    Layers::LayersManager::instance->OnSelectedLayersChanged.Add(*this,
+                                                                 [this](const auto&) { RetrieveAgain(); });
     Users::UserManager::instance->OnOwnUserChanged.Add(*this, [this](const Json& fields, const Json&) {
         if (!At(fields, "layers").is_null()) RetrieveAgain();
     });

@@ -10,7 +10,8 @@ void PlaceablesManager::WhenWoken() {
     instance = this;
     if (!placeablesRoot) EngineLog::Error("PlaceablesManager: Missing placeables root.");
     for (auto* queue : object().FindAllInChildren<PlaceableLocationQueue>()) {
-        if (!queues.emplace(queue->id, queue).second) throw std::logic_error("Two queues have the id " + queue->id);
+        if (!queues.emplace(queue->id, queue).second)
+            throw std::logic_error("Two queues have the id " + queue->id);
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace Vantle {
 
-void VantleAnimations::WhenWoken() { animator = object().FindInChildren<Animator>(true); }
+void VantleAnimations::WhenWoken() {
+    animator = object().FindInChildren<Animator>(true);
+}
 
 void VantleAnimations::SetTrigger(const std::string& name) const {
     if (animator) animator->SetTrigger(name);

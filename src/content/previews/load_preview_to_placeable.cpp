@@ -46,7 +46,8 @@ void LoadPreviewToPlaceable::Load() {
 
 void LoadPreviewToPlaceable::LeaveQueue() {
     // The look that replaces this one queues its own job under the same key.
-    if (job_ && PlaceablesManager::instance) PlaceablesManager::instance->RemoveFromQueue(queueId, jobKey_, job_.get());
+    if (job_ && PlaceablesManager::instance)
+        PlaceablesManager::instance->RemoveFromQueue(queueId, jobKey_, job_.get());
     job_.reset();
 }
 
@@ -61,7 +62,8 @@ void LoadPreviewToPlaceable::ProcessTexture(Texture texture) {
     if (MeshRenderer* outer = RendererOf(outerSphere)) {
         if (imageOverlayMaterial) outer->setMaterial(*imageOverlayMaterial);
         const int mipLevel = std::min(LastMipLevel(*texture), colorMatchMipLevel);
-        outer->SetColor("_EmissionColor", ports().imageCodec.DominantColor(*texture, colorMatchQuality, true, mipLevel));
+        outer->SetColor("_EmissionColor",
+                        ports().imageCodec.DominantColor(*texture, colorMatchQuality, true, mipLevel));
     }
     if (MeshRenderer* inner = RendererOf(imageSphere)) inner->SetMainTexture(std::move(texture));
     SetImageActive(true);

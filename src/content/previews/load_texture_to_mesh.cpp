@@ -16,7 +16,9 @@ void LoadTextureToMesh::WhenWoken() {
     if (placeable) placeable->OnUpdate.Add(*this, &PreviewLoader::CheckImageUpdate);
 }
 
-void LoadTextureToMesh::Load() { DownloadTexture(TIMEOUT_SECONDS); }
+void LoadTextureToMesh::Load() {
+    DownloadTexture(TIMEOUT_SECONDS);
+}
 
 void LoadTextureToMesh::OnDownloadEnded(const std::string& failure) {
     if (!failure.empty()) EngineLog::Error(failure);

@@ -18,7 +18,9 @@ Bitmap CropToSquare(const Bitmap& image) {
     return square;
 }
 
-void PreviewLoader::WhenWoken() { placeable = object().FindInParents<PlaceableObject>(); }
+void PreviewLoader::WhenWoken() {
+    placeable = object().FindInParents<PlaceableObject>();
+}
 
 void PreviewLoader::CheckImageUpdate() {
     std::optional<std::string> url = placeable ? placeable->previewUri : std::nullopt;
@@ -34,12 +36,14 @@ void PreviewLoader::CheckImageUpdate() {
 }
 
 void PreviewLoader::DownloadTexture(double timeoutSeconds) {
-    request_ = ports().http.Send({.url = loadedUrl_.value_or(""), .timeoutSeconds = timeoutSeconds},
-                                 WhileAlive(*this, [this](const auto& answer) { OnTextureDownloaded(answer); }));
+    request_ =
+        ports().http.Send({.url = loadedUrl_.value_or(""), .timeoutSeconds = timeoutSeconds},
+                          WhileAlive(*this, [this](const auto& answer) { OnTextureDownloaded(answer); }));
 }
 
 void PreviewLoader::OnTextureDownloaded(const HttpResponse& response) {
-    if (!response.finished()) return OnDownloadEnded(response.failure.empty() ? "No answer" : response.failure);
+    if (!response.finished())
+        return OnDownloadEnded(response.failure.empty() ? "No answer" : response.failure);
     if (!response.succeeded()) {
         return OnDownloadEnded(fmt::format("HTTP {} {}", response.status, response.statusMessage));
     }

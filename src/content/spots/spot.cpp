@@ -35,8 +35,10 @@ bool Spot::isOwn() const {
     return same(creator->userId, users->user()->userId) || same(creator->username, users->user()->username);
 }
 
-void Spot::UpdateContentsAfterUpload(UploadCallback callback, const UploadJob& job, const MediaObject& mediaObject) {
-    Json content = {{"type", mediaObject.objectType}, {"uri", mediaObject.uri}, {"reference", mediaObject.refJson()}};
+void Spot::UpdateContentsAfterUpload(UploadCallback callback, const UploadJob& job,
+                                     const MediaObject& mediaObject) {
+    Json content = {
+        {"type", mediaObject.objectType}, {"uri", mediaObject.uri}, {"reference", mediaObject.refJson()}};
     if (job.contentPart == ContentPart::Preview) content = Json::object({{"preview", content}});
     content["_id"] = job.contentId;
     const Json parameter = {{"spotId", job.entityId}, {"content", content}};

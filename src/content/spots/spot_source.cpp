@@ -12,6 +12,8 @@ void SpotSource::WhenStarted() {
     tracker.OnChanged.Add(*this, &SpotSource::OnPlaceableChanged);
 }
 
-void SpotSource::RetrieveObjectsForLocation(const Location& location) { SpotTracker::instance->Subscribe(location); }
+void SpotSource::RetrieveObjectsForLocation(const Location& location) {
+    SpotTracker::instance->Subscribe(location);
+}
 
 }  // namespace Vantle

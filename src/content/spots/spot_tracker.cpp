@@ -27,14 +27,16 @@ void SpotTracker::WhenWoken() {
 void SpotTracker::WhenStarted() {
     NetworkConnectionManager& network = *NetworkConnectionManager::instance;
     network.OnClosed.Add(*this, &SpotTracker::ClearSpotsCollection);
-    if (UI::BeamManager::instance) UI::BeamManager::instance->OnBeamReceive.Add(*this, &SpotTracker::OnBeamReceive);
+    if (UI::BeamManager::instance)
+        UI::BeamManager::instance->OnBeamReceive.Add(*this, &SpotTracker::OnBeamReceive);
     spotsCollection_ = network.localDB->GetCollection<Ostrel::DDP::JsonObjectCollection>("spots");
     spotsCollection_->OnAdded.Add(*this, &SpotTracker::OnSpotAdded);
     spotsCollection_->OnRemoved.Add(*this, &SpotTracker::OnSpotRemoved);
     spotsCollection_->OnChanged.Add(*this, &SpotTracker::OnSpotChanged);
 }
 
-void SpotTracker::Subscribe(const std::optional<std::string>& type, const Location& position, int maxDistance) {
+void SpotTracker::Subscribe(const std::optional<std::string>& type, const Location& position,
+                            int maxDistance) {
     NetworkConnectionManager& network = *NetworkConnectionManager::instance;
     const Layers::LayersManager& layers = *Layers::LayersManager::instance;
     const Layers::LayerSet activeLayers = layers.activeLayers();
@@ -49,16 +51,18 @@ void SpotTracker::Subscribe(const std::optional<std::string>& type, const Locati
     }
     parameter["includeBeams"] = true;
 
-    Log("Subscribe", fmt::format("Subscribing to spots:spotsNearby {},{}\n{} \n {}", NumberText(position.longitude),
-                                 NumberText(position.latitude), JsonText(parameter), activeLayers.ToString()));
+    Log("Subscribe",
+        fmt::format("Subscribing to spots:spotsNearby {},{}\n{} \n {}", NumberText(position.longitude),
+                    NumberText(position.latitude), JsonText(parameter), activeLayers.ToString()));
     if (subscription) subscription->OnReady.RemoveAll(*this);
     subscription = network.Subscribe("spots:spotsNearby", {parameter});
     if (subscription) subscription->OnReady.Add(*this, [this](const auto&) { OnSpotsSubscriptionReady(); });
 }
 
 void SpotTracker::OnSpotsSubscriptionReady() {
-    Log("OnSpotsSubscriptionReady", fmt::format("Subscription spots:spotsNearby ready, {} spots in collection",
-                                                spotsCollection_->documents.size()));
+    Log("OnSpotsSubscriptionReady",
+        fmt::format("Subscription spots:spotsNearby ready, {} spots in collection",
+                    spotsCollection_->documents.size()));
 }
 
 const SpotPrototype* SpotTracker::GetSpotPrototype(const Json& typeOrDocument) {
@@ -95,8 +99,8 @@ void SpotTracker::OnSpotChanged(const std::string& id, const Json& fields, const
 
 void SpotTracker::UpdateSpot(Spot& spot, const Json& fields, const Json& cleared) {
     if (detailedLogging) {
-        Log("UpdateSpot", fmt::format("Changed {} {} fields: {} cleared: {}", spot.type(), spot.id, JsonText(fields),
-                                      JsonText(cleared)));
+        Log("UpdateSpot", fmt::format("Changed {} {} fields: {} cleared: {}", spot.type(), spot.id,
+                                      JsonText(fields), JsonText(cleared)));
     }
     spot.setJson(fields);
     spot.ClearFields(cleared);

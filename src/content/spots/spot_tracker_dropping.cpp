@@ -56,7 +56,8 @@ void SpotTracker::OnBeamReceive(const std::string& spotId) {
 
 Spot* SpotTracker::PlaceBeamAtCurrentLocation(const std::string& type, const std::string& spotId) {
     if (spots.contains(spotId)) return nullptr;
-    Spot* spot = CloneInFrontOfCamera(type, spotId, GpsLocationTracker::instance->getSpawnPositionAlternative());
+    Spot* spot =
+        CloneInFrontOfCamera(type, spotId, GpsLocationTracker::instance->getSpawnPositionAlternative());
     if (!spot) return nullptr;
     AddSpot(*spot);
     spot->InitializeRepresentation();

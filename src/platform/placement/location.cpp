@@ -10,6 +10,8 @@ std::string LocationReading::ToString() const {
     return fmt::format("({}, {}, {}m, accuracy {}m)", latitude, longitude, altitude, accuracy);
 }
 
-double HorizontalDistance(const Location& from, const Location& to) { return LocalFrame(from).DistanceTo(to); }
+double HorizontalDistance(const Location& from, const Location& to) {
+    return LocalFrame(from).DistanceTo(to);
+}
 
 }  // namespace Vantle::inline Platform

@@ -29,7 +29,8 @@ struct Location {
     Location(double latitude, double longitude, double altitude = 0)
         : latitude(latitude), longitude(longitude), altitude(altitude) {}
     // Implicit: a reading serves wherever a position is asked for.
-    Location(const LocationReading& reading) : Location(reading.latitude, reading.longitude, reading.altitude) {}
+    Location(const LocationReading& reading)
+        : Location(reading.latitude, reading.longitude, reading.altitude) {}
 
     double latitude = 0, longitude = 0;  // degrees
     double altitude = 0;                 // metres

@@ -16,7 +16,9 @@ struct FakeArSession : ArSession {
     void RequestTrackingMode(TrackingMode mode) override { trackingMode = mode; }
     void setPlaneDetection(bool detecting) override { detectsPlanes = detecting; }
 
-    AnchorId AddAnchor(const ArPose& pose) override { return anchors.emplace(++lastAnchor, pose).first->first; }
+    AnchorId AddAnchor(const ArPose& pose) override {
+        return anchors.emplace(++lastAnchor, pose).first->first;
+    }
     std::optional<ArPose> AnchorPose(AnchorId id) const override {
         return anchors.contains(id) ? std::optional(anchors.at(id)) : std::nullopt;
     }
