@@ -51,6 +51,8 @@ public:
 
     App::ClientName client = App::ClientName::Vantle;
     std::shared_ptr<const App::VantleClientConfig> clientConfig;  // from waking on
+    std::string vantleDomain = App::VantleClientConfig::DEFAULT_DOMAIN;
+    std::string tarrowmereDomain = App::TarrowmereClientConfig::DEFAULT_DOMAIN;
     App::BuildEnvironment environment = App::BuildEnvironment::Production;
     App::DevelopmentLocation developmentLocation = App::DevelopmentLocation::Office;
     std::string officeServer = "localhost:3000";
@@ -77,6 +79,7 @@ private:
 
     void WhenWoken() override;
     void SetBaseUrl();
+    std::string ChooseServer() const;
     std::unique_ptr<DdpConnectionManager> CreateDdpConnection();
     static std::unique_ptr<Ostrel::DDP::LocalDB> CreateLocalDB(Ostrel::DDP::DdpConnection& connection);
     Routine CallReliableAsync(std::shared_ptr<ReliableCall> reliable, bool requireLogin,

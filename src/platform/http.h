@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/client_options.h"
 #include "platform/port.h"
 
 namespace Vantle::inline Platform {
@@ -60,6 +61,8 @@ public:
     using Completion = std::function<void(const HttpResponse&)>;
     // `done` may be empty.
     virtual RequestHandle Send(HttpRequest request, Completion done) = 0;
+
+    ClientOptions options;
 };
 
 }  // namespace Vantle::inline Platform

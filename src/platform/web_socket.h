@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/client_options.h"
 #include "platform/port.h"
 
 namespace Vantle::inline Platform {
@@ -33,6 +34,8 @@ class WebSockets : public Port {
 public:
     virtual std::unique_ptr<WebSocket> Open(const std::string& url, bool keepAlivePings,
                                             WebSocket::Callbacks callbacks) = 0;
+
+    ClientOptions options;
 };
 
 }  // namespace Vantle::inline Platform

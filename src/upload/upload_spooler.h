@@ -44,9 +44,7 @@ private:
     void WhenWoken() override;
     Routine LoadJobs();
     bool Append(std::shared_ptr<UploadJob> job);
-    void SaveJobs();
     void Process();
-    void DropCurrentJob();
     void NextJob();
     void Upload(bool retry);
     void ReportProgress(std::int64_t uploadedOfJob);
