@@ -8,7 +8,7 @@ namespace Vantle::Networking {
 MediaObject::MediaObject() : id(NewGuid()) {}
 
 const std::optional<std::string>& MediaObject::creatorId() const {
-    if (!creatorId_ && Users::UserManager::instance) creatorId_ = Users::UserManager::instance->user()->id;
+    if (!creatorId_ && Users::UserManager::instance) creatorId_ = Users::UserManager::instance->user()->userId;
     return creatorId_;
 }
 
