@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/recording_types.h"
+#include "capture/capture_buttons.h"
 #include "engine/animator.h"
 #include "engine/widgets.h"
 #include "util/logging.h"
@@ -8,7 +8,7 @@
 namespace Vantle::UI {
 
 // With quick photo shots a tap takes a photo and a hold records a video. Without, a tap starts or stops one.
-class CombinedRecordButton : public Component, public ILoggable {
+class CombinedRecordButton : public RecordButton, public Util::ILoggable {
 public:
     static inline Handle<CombinedRecordButton> instance;
 
@@ -17,7 +17,7 @@ public:
     void ShortPress() { TakePhoto(); }
     void LongPress() { StartVideoRecording(); }
 
-    void UpdateState(RecordingStatus status);
+    void UpdateState(RecordingStatus status) override;
     void StartRecordingFeedback();
     void StopRecordingFeedback();
 
@@ -34,8 +34,8 @@ public:
     bool spawningSpot() const { return spawningSpot_; }
     void setSpawningSpot(bool spawning) { spawningSpot_ = spawning; }
     bool quickPhotoShots() const;
+    bool debug() const override;
 
-    Handle<SceneObject> inactiveButton, activeButton;
     Handle<ImageWidget> videoTimer;
     Handle<Animator> feedbackAnimator;
     Handle<SceneObject> lockedIndicator;
@@ -57,6 +57,7 @@ private:
     RoutineHandle longPress_;
     bool interactable_ = true;
     bool locked_ = false;
+    bool pageShowing_ = false;  // unlike the web view's `open`, also while it slides in
     bool spawningSpot_ = false;
 };
 

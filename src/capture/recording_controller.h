@@ -11,7 +11,7 @@
 #include "engine/widgets.h"
 #include "util/logging.h"
 
-namespace Vantle::Locations {
+namespace Vantle {
 class Spot;
 }
 
@@ -20,7 +20,7 @@ namespace Vantle::UI {
 class RecordButton;
 
 // Turns the capture controls into captures, and takes each capture to its spot or page and into the upload.
-class RecordingController : public Component, public ILoggable {
+class RecordingController : public Component, public Util::ILoggable {
 public:
     static inline Handle<RecordingController> instance;
 
@@ -28,6 +28,7 @@ public:
     MediaContainer& media() const;
     // What the current capture was made as. `recordingMode` may have moved on since.
     RecordingMode captureMode() const { return captureMode_; }
+    bool IsRecording(RecordingMode mode) const;
 
     void SetRecordingMode(RecordingMode mode, bool animate);
     void SetNextRecordingMode();
@@ -87,22 +88,23 @@ public:
     Event<> OnSpotOpen;
     int reEnableRecordingButtonDelay = 1500;  // milliseconds
     bool contentEditorReady = false;
-    Handle<Locations::Spot> spotToOpen;
+    Handle<Spot> spotToOpen;
     float spawnDelay = 1;  // seconds
     double startTime = 0;  // app seconds
 
 private:
+    using Action = void (RecordingController::*)();
+
     void WhenWoken() override;
     void WhenStarted() override;
 
     Routine SwitchButtons(RecordingMode mode, float delay);
+    void ShowSelectors();
     void BeginCapture(RecordingMode mode, RecordingSource source);
     void PrepareShell();
     void RestoreShell();
-    void BeginTimedRecording(void (RecordingController::*stop)(), std::vector<Handle<ImageWidget>> rings,
-                             int maxSeconds);
-    Routine RunTimer(void (RecordingController::*stop)(), std::vector<Handle<ImageWidget>> rings,
-                     int maxSeconds);
+    void BeginTimedRecording(Action stop, std::vector<Handle<ImageWidget>> rings, int maxSeconds);
+    Routine RunTimer(Action stop, std::vector<Handle<ImageWidget>> rings, int maxSeconds);
     void ResetAudioInterface();
     void ShowVideoStatus();
     void ShowPreview(Texture picture, PixelSize shape);
@@ -117,20 +119,21 @@ private:
     void OnVideoFrameReady();
     void OnPhotoShot();
     void OnGalleryPick();
-    void OnMediaFailed();
     void OnMediaReset();
 
     // Asks the album question if need be, and goes on unless the capture is dropped meanwhile.
-    Routine AfterAlbumQuestion(void (RecordingController::*proceed)());
+    Routine AfterAlbumQuestion(Action proceed);
     void Continue(Routine step);
     void EndWaits();
     void EndWithoutSpot();
+    void GiveUpCapture();
     Routine CreateSpotDelayed();
     Routine AnnounceSpotOpen();
     Routine ProcessGalleryItem();
     Routine WaitForEntityReference();
     void Enqueue(const std::optional<std::string>& fileName, const std::string& mimeType,
                  const std::string& contentType, Networking::ContentPart part);
+    void DeleteFullSizePhoto();
     void OnMediaUploaded();
     void OnMediaUploadError(const std::string& message);
 
@@ -139,8 +142,10 @@ private:
     RecordingMode galleryMode_ = RecordingMode::Photo;  // what the gallery was last opened for
     // Outlives `spotToOpen`, whose object goes when the link closes.
     std::optional<std::string> awaitedSpotId_;
-    bool shellPrepared_ = false;
-    bool mediaInUse_ = false;
+    std::optional<RecordingMode> exclusiveMode_;  // the only one that the page accepts
+    bool shellPrepared_ = false;  // the shell has hidden things that it has to be told to bring back
+    bool underWay_ = false;       // a finished capture has reached neither its editor nor its page yet
+    bool mediaInUse_ = false;     // the preview was accepted
     RoutineHandle timer_, buttonSwitch_;
     std::vector<RoutineHandle> waits_;  // of the current capture
 };

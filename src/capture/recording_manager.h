@@ -11,13 +11,11 @@
 #include "engine/math.h"
 
 namespace Vantle::inline Platform {
-class MediaRecorder;
 class VideoPlayer;
 }  // namespace Vantle::inline Platform
 
 namespace Vantle::UI {
 
-class CameraInput;
 class MicrophoneSource;
 
 // Takes photos, records video and sound, and turns the one current capture into the files to upload.
@@ -53,6 +51,8 @@ public:
     Wait StopVideoRecording();
     Wait StopAudioRecording();
     Wait StopTeaserVideoRecording();
+    // Ends the clip and leaves no file.
+    void DiscardTeaser();
     // The teaser clip counts as a video.
     bool isRecordingVideo() const { return video_ || teaser_; }
     bool isRecordingAudio() const { return audio_ != nullptr; }
@@ -135,11 +135,14 @@ private:
     Routine GalleryVideoSteps();
 
     Routine EnableMicrophone(std::function<void(bool)> callback);
+    bool OpenMicrophone();
+    void CloseMicrophone();
+    void Film(Take& take, PixelSize size, int framesPerSecond, int frameSkip);
     void BeginVideo(bool withMicrophone);
     void BeginAudio(bool withMicrophone);
-    Wait Stop(std::unique_ptr<Take>& take, Routine (RecordingManager::*finish)());
-    Task<std::optional<std::string>> FinishFile(Take& take, std::string failureText);
-    void KeepRecording(std::string_view kind, const std::optional<std::string>& path);
+    Wait Stop(Handle<Take> take, Routine (RecordingManager::*finish)());
+    Task<std::optional<std::string>> FinishFile(Handle<Take> take, std::string kind, std::string failureText);
+    void KeepRecording(const std::optional<std::string>& path);
     Routine FinishVideo();
     Routine FinishAudio();
     Routine FinishTeaser();

@@ -25,8 +25,6 @@ private:
     void SetVisible(bool visible);
     Routine Blink();
     Routine CountDown(std::int64_t seconds);
-
-    RoutineHandle blink_, countdown_;
 };
 
 }  // namespace Vantle::UI

@@ -45,6 +45,9 @@ struct Ports {
 
     // Recording
     class Gallery& gallery;
+    class Recorders& recorders;
+    class Microphone& microphone;
+    class VideoPlayer& videoPlayer;
 };
 
 // For a host that keeps its adapters in members of the same names.
@@ -82,6 +85,9 @@ Ports PortsOf(Host& host) {
         .sound = host.sound,
 
         .gallery = host.gallery,
+        .recorders = host.recorders,
+        .microphone = host.microphone,
+        .videoPlayer = host.videoPlayer,
     };
 }
 
