@@ -247,7 +247,7 @@ void RecordingController::Enqueue(const std::optional<std::string>& fileName, co
     job->entityId = media().entityId.value_or("");
     job->contentId = media().contentId.value_or("");
     job->OnComplete = WhileAlive(*this, [this](const auto&, const auto&) { OnMediaUploaded(); });
-    job->OnError = WhileAlive(*this, [this](const auto& error) { OnMediaUploadError(error.message); });
+    job->OnError = WhileAlive(*this, [this](const auto& error) { OnMediaUploadError(error.errorMessage); });
     Networking::UploadSpooler::instance->Enqueue(job);
 }
 

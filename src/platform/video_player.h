@@ -24,7 +24,7 @@ public:
     // The frame that was ready last, upright.
     virtual Texture texture() const = 0;
 
-    // The platform's own movie player, which has nothing to do with the calls above.
+    // In the platform's own movie player.
     virtual void PlayFullScreen(const std::string& address) = 0;
 
     Event<> OnPrepared;
