@@ -9,13 +9,13 @@ void MainQueue::Post(std::function<void()> work) {
     queued_.push_back(std::move(work));
 }
 
+std::vector<std::function<void()>> MainQueue::TakeAll() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(queued_, {});
+}
+
 void MainQueue::Drain() {
-    std::vector<std::function<void()>> due;
-    {
-        const std::lock_guard lock(mutex_);
-        due.swap(queued_);
-    }
-    for (const auto& work : due) LogFailures("port callback", work);
+    for (const auto& work : TakeAll()) LogFailures("port callback", work);
 }
 
 }  // namespace Vantle::inline Engine

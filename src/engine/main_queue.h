@@ -14,8 +14,11 @@ public:
     void Post(std::function<void()> work);
     // What is posted meanwhile waits for the next drain.
     void Drain();
+    void Clear() { TakeAll(); }
 
 private:
+    std::vector<std::function<void()>> TakeAll();
+
     std::mutex mutex_;
     std::vector<std::function<void()>> queued_;
 };

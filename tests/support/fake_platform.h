@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ports.h"
+#include "support/fakes/fake_browser.h"
+#include "support/fakes/fake_device.h"
+#include "support/fakes/fake_gyroscope.h"
+#include "support/fakes/fake_http.h"
+#include "support/fakes/fake_location_service.h"
+#include "support/fakes/fake_loop.h"
+#include "support/fakes/fake_pictures.h"
+#include "support/fakes/fake_push_client.h"
+#include "support/fakes/fake_sharing.h"
+#include "support/fakes/fake_storage.h"
+#include "support/fakes/fake_web_sockets.h"
+#include "support/fakes/fake_worker_tasks.h"
+
+namespace Vantle::Testing {
+
+struct FakePlatform {
+    MainQueue mainQueue;
+    FakeLoop loop{mainQueue};
+
+    // The device
+    FakeDevice device;
+    FakeScreen screen;
+    FakeFiles files;
+    FakeKeyValueStore preferences;
+    FakeKeyValueStore protectedStore;
+    FakeTexts texts;
+    FakePermissions permissions;
+
+    // The network
+    FakeHttp http{loop};
+    FakeWebSockets webSockets{loop};
+    FakeBrowser browser{loop};
+
+    // Accounts
+    FakeShareSheet shareSheet{loop};
+
+    // The user's surroundings
+    FakeLocationService location{loop};
+    FakeAndroidActivity androidActivity;
+
+    // Pictures and sound
+    FakeFrameReader frameReader;
+    FakeImageCodec imageCodec;
+    FakeSound sound;
+
+    // Recording
+    FakeGallery gallery{loop, files};
+
+    Ports ports = PortsOf(*this);
+};
+
+}  // namespace Vantle::Testing
