@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ports.h"
+#include "support/fakes/fake_ar_session.h"
 #include "support/fakes/fake_browser.h"
 #include "support/fakes/fake_device.h"
 #include "support/fakes/fake_gyroscope.h"
@@ -28,6 +29,9 @@ struct FakePlatform {
     FakeKeyValueStore protectedStore;
     FakeTexts texts;
     FakePermissions permissions;
+    FakeGyroscope gyroscope;
+    FakePushClient push;
+    FakeWorkerTasks workerTasks;
 
     // The network
     FakeHttp http{loop};
@@ -39,6 +43,7 @@ struct FakePlatform {
 
     // The user's surroundings
     FakeLocationService location{loop};
+    FakeArSession arSession;
     FakeAndroidActivity androidActivity;
 
     // Pictures and sound

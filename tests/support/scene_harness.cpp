@@ -23,6 +23,7 @@ SceneHarness::~SceneHarness() = default;
 
 void SceneHarness::Step(double seconds) {
     platform.loop.Advance(seconds);
+    platform.workerTasks.AdvanceTo(platform.loop.clocks.wall - FakeLoop::LAUNCH);
     scene->Tick(platform.loop.clocks);
 }
 
