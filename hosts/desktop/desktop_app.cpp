@@ -58,14 +58,18 @@ DesktopApp::DesktopApp(Options options) : host_(std::move(options)) {
     frameTimer_.start();
 }
 
-DesktopApp::~DesktopApp() { host_.window.Unload(); }
+DesktopApp::~DesktopApp() {
+    host_.window.Unload();
+}
 
 void DesktopApp::FollowWindow() {
     host_.window.OnCloseRequested.Add(*this, &DesktopApp::Quit);
-    QObject::connect(&host_.window, &QWindow::windowStateChanged, &frameTimer_, [this](Qt::WindowState state) {
-        const bool minimized = state == Qt::WindowMinimized;
-        if (std::exchange(minimized_, minimized) != minimized) minimized ? host_.Pause() : host_.Resume();
-    });
+    QObject::connect(&host_.window, &QWindow::windowStateChanged, &frameTimer_,
+                     [this](Qt::WindowState state) {
+                         const bool minimized = state == Qt::WindowMinimized;
+                         if (std::exchange(minimized_, minimized) != minimized)
+                             minimized ? host_.Pause() : host_.Resume();
+                     });
     host_.OnPausedChanged.Add(*this, [this](bool paused) {
         host_.mainQueue.Post([this, paused] {
             scene_->NotifyFocus(!paused);
@@ -85,7 +89,9 @@ void DesktopApp::Tick() {
     // A library may run the event loop from inside a frame.
     if (std::exchange(ticking_, true)) return;
     const Clocks previous = std::exchange(clocks_, ReadClocks());
-    LogFailures("host", [&] { host_.OnFrame.Raise(*scene_, static_cast<float>(clocks_.appSeconds - previous.appSeconds)); });
+    LogFailures("host", [&] {
+        host_.OnFrame.Raise(*scene_, static_cast<float>(clocks_.appSeconds - previous.appSeconds));
+    });
     scene_->Tick(clocks_);
     ticking_ = false;
 

@@ -13,7 +13,8 @@ using namespace Vantle::Desktop;
 volatile std::sig_atomic_t askedToEnd = 0;
 
 void Print(const LogMessage& message) {
-    const std::string level = message.level == LogLevel::Log ? "" : fmt::format("{}: ", NameOf(message.level));
+    const std::string level =
+        message.level == LogLevel::Log ? "" : fmt::format("{}: ", NameOf(message.level));
     const std::string where = message.stackTrace.empty() ? "" : fmt::format(" ({})", message.stackTrace);
     std::fputs(fmt::format("{}{}{}\n", level, message.text, where).c_str(), stderr);
 }
@@ -24,7 +25,8 @@ bool HasDisplay() {
 }
 
 int Run(Options options, char** argv) {
-    if (!HasDisplay()) throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
+    if (!HasDisplay())
+        throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
     struct : Tracked {
     } process;
     EngineLog::OnMessage.Add(process, Print);
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
     try {
         Options options = ParseOptions({argv + 1, argv + argc});
         if (options.action == Options::Action::Run) return Run(std::move(options), argv);
-        fmt::print("{}", options.action == Options::Action::PrintHelp ? HelpText() : "vantle " VANTLE_VERSION "\n");
+        fmt::print("{}",
+                   options.action == Options::Action::PrintHelp ? HelpText() : "vantle " VANTLE_VERSION "\n");
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vantle: {}\n", error.what());

@@ -108,7 +108,8 @@ SceneConfig ReadConfig(const Given& given) {
 std::string ReadServer(const Given& given) {
     const QString authority = QString::fromStdString(given.value);
     const QUrl url("http://" + authority, QUrl::StrictMode);
-    const bool plain = url.authority().compare(authority, Qt::CaseInsensitive) == 0 && url.userInfo().isEmpty();
+    const bool plain =
+        url.authority().compare(authority, Qt::CaseInsensitive) == 0 && url.userInfo().isEmpty();
     if (!url.isValid() || url.host().isEmpty() || url.port() <= 0 || !plain) given.Refuse();
     return url.authority().toStdString();
 }
@@ -158,7 +159,8 @@ void Apply(const Given& given, Options& options) {
         options.microphoneSource = given.SystemOrFile();
     } else if (name == "--open") {
         // The link may hold an invitation token, so it is not repeated.
-        if (QUrl(QString::fromStdString(given.value)).isRelative()) throw UsageError("--open takes an absolute URL");
+        if (QUrl(QString::fromStdString(given.value)).isRelative())
+            throw UsageError("--open takes an absolute URL");
         options.openUrl = given.value;
     } else if (name == "--credentials-file") {
         options.credentialsFile = given.AbsolutePath();
@@ -175,7 +177,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     if (given.contains("--version")) return {.action = Options::Action::PrintVersion};
 
     Options options;
-    options.dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/vantle";
+    options.dataDir =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/vantle";
     if (given.contains("--config")) options.config = ReadConfig(given.at("--config"));
     for (const auto& [name, flag] : given) Apply(flag, options);
 
@@ -188,7 +191,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
     std::string text = "Usage: vantle [FLAG]...\nSee, and drop, photos, videos and sound at real places.\n\n";
-    for (const Flag& flag : FLAGS) text += fmt::format("  {} {}\n      {}\n", flag.name, flag.value, flag.help);
+    for (const Flag& flag : FLAGS)
+        text += fmt::format("  {} {}\n      {}\n", flag.name, flag.value, flag.help);
     return text + "\nWalk with W A S D, turn with the arrow keys, record with M, quit with Escape.\n";
 }
 

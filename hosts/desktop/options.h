@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/device.h"
 #include "engine/math.h"
+#include "platform/device.h"
 #include "scene/scene_config.h"
 
 namespace Vantle::Desktop {

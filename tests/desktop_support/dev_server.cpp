@@ -23,9 +23,13 @@ void DevServer::Stop() {
     process_.waitForFinished();
 }
 
-Json DevServer::Control(const std::string& name, const Json& body) { return Exchange(name, &body); }
+Json DevServer::Control(const std::string& name, const Json& body) {
+    return Exchange(name, &body);
+}
 
-Json DevServer::State() { return Exchange("state", nullptr); }
+Json DevServer::State() {
+    return Exchange("state", nullptr);
+}
 
 Json DevServer::Exchange(const std::string& name, const Json* body) {
     QNetworkAccessManager network;

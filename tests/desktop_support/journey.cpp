@@ -16,7 +16,8 @@ constexpr auto STARTUP_LINE = "Vantle -> Total Startup Time";
 
 bool StandsFor(const QQuickItem& item, const std::string& target) {
     const auto* node = item.property("node").value<Desktop::SceneNode*>();
-    return item.objectName().toStdString() == target || (node && node->object() && node->object()->path() == target);
+    return item.objectName().toStdString() == target ||
+           (node && node->object() && node->object()->path() == target);
 }
 
 // Of several, the one in front.
@@ -52,7 +53,9 @@ void Journey::TearDown() {
         EXPECT_NE(message.level, LogLevel::Exception) << message.text << " (" << message.stackTrace << ")";
     }
     if (HasFailure()) {
-        if (app) Screenshot(std::string("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        if (app)
+            Screenshot(std::string("failed-") +
+                       testing::UnitTest::GetInstance()->current_test_info()->name());
         for (const LogMessage& message : log) fmt::print(stderr, "log: {:.300}\n", message.text);
     }
     app.reset();
@@ -111,7 +114,9 @@ void Journey::Await(const std::string& what, const std::function<bool()>& condit
     if (!WaitFor(condition, limitSeconds)) throw std::runtime_error("Waited in vain for " + what);
 }
 
-QQuickItem* Journey::FindShown(const std::string& target) const { return FindBelow(*window().contentItem(), target); }
+QQuickItem* Journey::FindShown(const std::string& target) const {
+    return FindBelow(*window().contentItem(), target);
+}
 
 QQuickItem& Journey::AwaitItem(const std::string& target) {
     constexpr int STILL_FRAMES = 4;
@@ -120,19 +125,25 @@ QQuickItem& Journey::AwaitItem(const std::string& target) {
     QQuickItem* item = nullptr;
     Await(target, [&] {
         item = FindShown(target);
-        if (!item || std::exchange(last, AppearanceOf(*item)) != AppearanceOf(*item)) stillSince = scene().frame();
+        if (!item || std::exchange(last, AppearanceOf(*item)) != AppearanceOf(*item))
+            stillSince = scene().frame();
         return scene().frame() >= stillSince + STILL_FRAMES;
     });
     return *item;
 }
 
-QPoint Journey::CenterOf(const std::string& target) { return AppearanceOf(AwaitItem(target)).first.center().toPoint(); }
+QPoint Journey::CenterOf(const std::string& target) {
+    return AppearanceOf(AwaitItem(target)).first.center().toPoint();
+}
 
-void Journey::Click(const std::string& target) { ClickAt(CenterOf(target)); }
+void Journey::Click(const std::string& target) {
+    ClickAt(CenterOf(target));
+}
 
 void Journey::ClickAt(QPoint point) {
     QTest::mouseClick(&window(), Qt::LeftButton, {}, point);
-    Await("the click to be handled", [&, frame = scene().frame()] { return app->ended() || scene().frame() > frame + 1; });
+    Await("the click to be handled",
+          [&, frame = scene().frame()] { return app->ended() || scene().frame() > frame + 1; });
 }
 
 void Journey::Type(const std::string& target, const std::string& text) {

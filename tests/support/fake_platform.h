@@ -8,10 +8,14 @@
 #include "support/fakes/fake_http.h"
 #include "support/fakes/fake_location_service.h"
 #include "support/fakes/fake_loop.h"
+#include "support/fakes/fake_microphone.h"
 #include "support/fakes/fake_pictures.h"
 #include "support/fakes/fake_push_client.h"
+#include "support/fakes/fake_recorders.h"
 #include "support/fakes/fake_sharing.h"
+#include "support/fakes/fake_sign_in_clients.h"
 #include "support/fakes/fake_storage.h"
+#include "support/fakes/fake_video_player.h"
 #include "support/fakes/fake_web_sockets.h"
 #include "support/fakes/fake_worker_tasks.h"
 
@@ -39,6 +43,9 @@ struct FakePlatform {
     FakeBrowser browser{loop};
 
     // Accounts
+    FakeAppleSignIn appleSignIn;
+    FakeFacebookSdk facebook;
+    FakeGoogleSignIn googleSignIn;
     FakeShareSheet shareSheet{loop};
 
     // The user's surroundings
@@ -53,6 +60,9 @@ struct FakePlatform {
 
     // Recording
     FakeGallery gallery{loop, files};
+    FakeRecorders recorders{mainQueue, files};
+    FakeMicrophone microphone;
+    FakeVideoPlayer videoPlayer{mainQueue};
 
     Ports ports = PortsOf(*this);
 };

@@ -35,9 +35,13 @@ void DesktopDevice::OpenInSystemBrowser(const std::string& url) {
     }
 }
 
-void DesktopDevice::Quit() { host_.window.OnCloseRequested.Raise(); }
+void DesktopDevice::Quit() {
+    host_.window.OnCloseRequested.Raise();
+}
 
-PixelSize DesktopScreen::size() const { return host_.window.pixelSize(); }
+PixelSize DesktopScreen::size() const {
+    return host_.window.pixelSize();
+}
 
 Area DesktopScreen::safeArea() const {
     constexpr float STATUS_BAR_HEIGHT = 24;  // in interface units

@@ -19,6 +19,8 @@ void QtTexts::SelectLocale(const std::string& code) {
     engine_.retranslate();
 }
 
-std::string QtTexts::Get(const LocalizedText& text) const { return qtTrId(text.id.c_str()).toStdString(); }
+std::string QtTexts::Get(const LocalizedText& text) const {
+    return qtTrId(text.id.c_str()).toStdString();
+}
 
 }  // namespace Vantle::Desktop

@@ -33,7 +33,9 @@ float AppWindow::InterfaceScale(PixelSize size) {
     return std::max(fit(USUAL_LAYOUT), std::min(fit(SMALLEST_LAYOUT), 1.0f));
 }
 
-void AppWindow::Expose(const QString& name, QObject* object) { rootContext()->setContextProperty(name, object); }
+void AppWindow::Expose(const QString& name, QObject* object) {
+    rootContext()->setContextProperty(name, object);
+}
 
 void AppWindow::Load(Input& input) {
     setSource(QUrl("qrc:/qml/Main.qml"));

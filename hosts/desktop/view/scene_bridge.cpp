@@ -40,7 +40,9 @@ SceneBridge::SceneBridge(Scene& scene, MainQueue& mainQueue, QQmlEngine& engine)
     scene.OnDraw.Add(*this, &SceneBridge::Refresh);
 }
 
-SceneBridge::~SceneBridge() { engine_.removeImageProvider("scene"); }
+SceneBridge::~SceneBridge() {
+    engine_.removeImageProvider("scene");
+}
 
 SceneBridge* SceneBridge::Of(const QObject& qmlObject) {
     const QQmlEngine* engine = qmlEngine(&qmlObject);
@@ -50,7 +52,8 @@ SceneBridge* SceneBridge::Of(const QObject& qmlObject) {
 void SceneBridge::RequireAllPathsFound() {
     started_ = true;
     if (missingPaths_.empty()) return;
-    throw std::runtime_error("the interface names scene objects that do not exist: " + Join(missingPaths_, ", "));
+    throw std::runtime_error("the interface names scene objects that do not exist: " +
+                             Join(missingPaths_, ", "));
 }
 
 void SceneBridge::ReportMissing(const std::string& path) {
@@ -61,7 +64,9 @@ void SceneBridge::ReportMissing(const std::string& path) {
     }
 }
 
-void SceneBridge::Watch(std::uint64_t objectId, SceneNode& node) { nodes_.emplace(objectId, &node); }
+void SceneBridge::Watch(std::uint64_t objectId, SceneNode& node) {
+    nodes_.emplace(objectId, &node);
+}
 
 void SceneBridge::Unwatch(std::uint64_t objectId, SceneNode& node) {
     const auto [first, last] = nodes_.equal_range(objectId);
@@ -78,7 +83,8 @@ void SceneBridge::Refresh(const Scene::Changes& changes) {
     // Refreshing a node makes and destroys others, so they are gathered first.
     std::vector<QPointer<SceneNode>> stale;
     const auto gather = [&](std::uint64_t id) {
-        for (auto [entry, last] = nodes_.equal_range(id); entry != last; ++entry) stale.emplace_back(entry->second);
+        for (auto [entry, last] = nodes_.equal_range(id); entry != last; ++entry)
+            stale.emplace_back(entry->second);
     };
     for (const auto& object : changes.changed) {
         if (object) gather(object->id());

@@ -33,7 +33,8 @@ void SceneChildren::Follow(const SceneObject* parent) {
 }
 
 QVariant SceneChildren::data(const QModelIndex& index, int) const {
-    return index.isValid() && index.row() < rowCount() ? QVariant::fromValue(nodes_[index.row()]) : QVariant();
+    return index.isValid() && index.row() < rowCount() ? QVariant::fromValue(nodes_[index.row()])
+                                                       : QVariant();
 }
 
 }  // namespace Vantle::Desktop

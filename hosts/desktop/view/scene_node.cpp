@@ -7,7 +7,8 @@
 
 namespace Vantle::Desktop {
 
-SceneNode::SceneNode(SceneBridge& bridge, SceneObject& object, QObject* parent) : QObject(parent), bridge_(&bridge) {
+SceneNode::SceneNode(SceneBridge& bridge, SceneObject& object, QObject* parent)
+    : QObject(parent), bridge_(&bridge) {
     Bind(&object);
 }
 
@@ -15,7 +16,9 @@ SceneNode::~SceneNode() {
     if (bridge_) bridge_->Unwatch(objectId_, *this);
 }
 
-void SceneNode::classBegin() { bridge_ = SceneBridge::Of(*this); }
+void SceneNode::classBegin() {
+    bridge_ = SceneBridge::Of(*this);
+}
 
 void SceneNode::componentComplete() {
     complete_ = true;
@@ -76,7 +79,8 @@ void SceneNode::Refresh() {
 
     AnnounceTriggers();
     const auto* field = widget<InputWidget>();
-    if (field && std::exchange(focusRequests_, field->focusRequests()) < field->focusRequests()) emit focusRequested();
+    if (field && std::exchange(focusRequests_, field->focusRequests()) < field->focusRequests())
+        emit focusRequested();
 }
 
 void SceneNode::AnnounceTriggers() {

@@ -13,9 +13,13 @@ void SceneNode::Post(Action action) {
     });
 }
 
-void SceneNode::press() { Post<ButtonWidget>(&ButtonWidget::Press); }
+void SceneNode::press() {
+    Post<ButtonWidget>(&ButtonWidget::Press);
+}
 
-void SceneNode::release() { Post<ButtonWidget>(&ButtonWidget::Release); }
+void SceneNode::release() {
+    Post<ButtonWidget>(&ButtonWidget::Release);
+}
 
 void SceneNode::click() {
     Post<ButtonWidget>(&ButtonWidget::Click);
@@ -39,7 +43,8 @@ void SceneNode::endDrag() {
 }
 
 void SceneNode::edit(const QString& text, int caret) {
-    if (auto* field = widget<InputWidget>()) LogFailures("input", [&] { field->Edit(text.toStdString(), caret); });
+    if (auto* field = widget<InputWidget>())
+        LogFailures("input", [&] { field->Edit(text.toStdString(), caret); });
 }
 
 void SceneNode::moveCaret(int caret) {
@@ -51,7 +56,8 @@ void SceneNode::reportArea(QQuickItem* item) {
     const auto* window = item ? qobject_cast<AppWindow*>(item->window()) : nullptr;
     if (!rectangle || !window) return;
     const QRectF bounds = item->mapRectToScene(item->boundingRect());
-    const Vec2 low = window->ToScreenPixels(bounds.bottomLeft()), high = window->ToScreenPixels(bounds.topRight());
+    const Vec2 low = window->ToScreenPixels(bounds.bottomLeft()),
+               high = window->ToScreenPixels(bounds.topRight());
     rectangle->screenArea = {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 

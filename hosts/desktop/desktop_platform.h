@@ -1,0 +1,61 @@
+#pragma once
+
+#include "adapters/desktop_device.h"
+#include "adapters/qt_texts.h"
+#include "host.h"
+#include "platform/ports.h"
+#include "support/fake_platform.h"
+
+namespace Vantle::Desktop {
+
+// Every port, as the desktop serves it.
+struct DesktopPlatform {
+    explicit DesktopPlatform(Host& host) : host(host) {}
+
+    Host& host;
+    MainQueue& mainQueue = host.mainQueue;
+    Testing::FakeLoop loop{mainQueue};
+
+    // The device
+    DesktopDevice device{host};
+    DesktopScreen screen{host};
+    Testing::FakeFiles files;
+    Testing::FakeKeyValueStore preferences;
+    Testing::FakeKeyValueStore protectedStore;
+    QtTexts texts{*host.window.engine()};
+    Testing::FakePermissions permissions;
+    Testing::FakeGyroscope gyroscope;
+    Testing::FakePushClient push;
+    Testing::FakeWorkerTasks workerTasks;
+
+    // The network
+    Testing::FakeHttp http{loop};
+    Testing::FakeWebSockets webSockets{loop};
+    Testing::FakeBrowser browser{loop};
+
+    // Accounts
+    Testing::FakeAppleSignIn appleSignIn;
+    Testing::FakeFacebookSdk facebook;
+    Testing::FakeGoogleSignIn googleSignIn;
+    Testing::FakeShareSheet shareSheet{loop};
+
+    // The user's surroundings
+    Testing::FakeLocationService location{loop};
+    Testing::FakeArSession arSession;
+    Testing::FakeAndroidActivity androidActivity;
+
+    // Pictures and sound
+    Testing::FakeFrameReader frameReader;
+    Testing::FakeImageCodec imageCodec;
+    Testing::FakeSound sound;
+
+    // Recording
+    Testing::FakeGallery gallery{loop, files};
+    Testing::FakeRecorders recorders{mainQueue, files};
+    Testing::FakeMicrophone microphone;
+    Testing::FakeVideoPlayer videoPlayer{mainQueue};
+
+    Ports ports = PortsOf(*this);
+};
+
+}  // namespace Vantle::Desktop
