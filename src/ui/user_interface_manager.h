@@ -117,7 +117,7 @@ private:
     void SetRadarShown(bool shown);
 
     static inline Area _deviceSafeArea;
-    RoutineHandle coverRoutine_, hideContentRoutine_, showTopBarRoutine_;
+    RoutineHandle coverRoutine_, hideContentRoutine_, showTopBarRoutine_, leaveCaptureRoutine_;
 };
 
 }  // namespace Vantle::UI

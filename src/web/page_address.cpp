@@ -31,11 +31,10 @@ std::string OriginOf(std::string_view address) {
     return host.empty() ? host : scheme + host;
 }
 
-bool StaysOnOrigin(std::string_view baseAddress, std::string_view route) {
+bool StaysOnOrigin(std::string_view route) {
     const std::string text = AsBrowsersRead(route);
     if (text.starts_with("//")) return false;
-    const bool beginsPastHost = text.empty() || text.find_first_of("/?#") == 0;
-    return beginsPastHost && !OriginOf(baseAddress).empty();
+    return text.empty() || text.find_first_of("/?#") == 0;
 }
 
 std::string ScriptLiteral(std::string_view text) {

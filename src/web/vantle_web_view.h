@@ -12,6 +12,7 @@
 
 namespace Vantle::inline Platform {
 class Browser;
+struct ScriptResult;
 }
 
 namespace Vantle::UI {
@@ -36,6 +37,8 @@ public:
     void SetRoute(const std::optional<std::string>& path, bool replace);
     void AutoLoginWithToken(const std::string& httpAuthToken);
 
+    // The server's, with which every address of a page begins.
+    static const std::string& baseUrl();
     std::string AddApplicationParameters(std::string address) const;
     std::string AddLocationParameters(std::string address) const;
 
@@ -85,7 +88,7 @@ private:
 
     Browser& browser();
     bool AcceptRoute(const std::string& route);
-    void RunBridgeScript(const std::string& script, std::function<void(const std::string& failure)> failed);
+    void RunBridgeScript(const std::string& script, std::function<void(const ScriptResult&)> failed);
 
     void ShowWebView(const Presentation& presentation, unsigned request);
     void BeginHide(std::function<void()> completion, bool resetRoute);

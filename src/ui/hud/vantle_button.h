@@ -19,6 +19,8 @@ public:
 private:
     void WhenWoken() override { instance = this; }
     Routine RecordTeaser(std::string spotId);
+
+    RoutineHandle teaserRoutine_;
 };
 
 }  // namespace Vantle::UI

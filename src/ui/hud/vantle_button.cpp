@@ -1,0 +1,34 @@
+#include "ui/hud/vantle_button.h"
+
+#include "capture/recording_controller.h"
+#include "capture/recording_manager.h"
+#include "content/spots/spot_tracker.h"
+#include "platform/crypto.h"
+
+namespace Vantle::UI {
+
+void VantleButton::OnClick() {
+    const Spot* spot = SpotTracker::instance->CreateSpotAtCurrentLocation(spotType);
+    if (!spot) return;
+    // The recorder holds one capture at a time: a second teaser would reset the first in mid-recording.
+    if (RecordingManager::instance->enableTeaserVideo && !teaserRoutine_.running()) {
+        teaserRoutine_ = StartRoutine(RecordTeaser(spot->id));
+    }
+    OnClicked.Raise();
+}
+
+Routine VantleButton::RecordTeaser(std::string spotId) {
+    const Handle<RecordingManager> recorder = RecordingManager::instance;
+    co_await NextFrame();
+    recorder->Reset();
+    recorder->media.entityId = spotId;
+    recorder->media.entityType = EntityReferenceType::Spot;
+    recorder->media.contentId = NewGuid();
+    recorder->StartTeaserVideoRecording();
+    co_await WaitSeconds(recorder->teaserVideoDuration);
+    co_await recorder->StopTeaserVideoRecording();
+    RecordingController::instance->UploadTeaserVideo();
+    recorder->Reset();
+}
+
+}  // namespace Vantle::UI
