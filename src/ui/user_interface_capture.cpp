@@ -29,11 +29,12 @@ void HideItemTitle() {
 }  // namespace
 
 bool UserInterfaceManager::isRecording() const {
-    return RecordingController::instance && RecordingController::instance->recordingStatus != RecordingStatus::Idle;
+    return RecordingController::instance &&
+           RecordingController::instance->recordingStatus != RecordingStatus::Idle;
 }
 
 bool UserInterfaceManager::spawningSpot() const {
-    return CombinedRecordButton::instance && CombinedRecordButton::instance->spawningSpot;
+    return CombinedRecordButton::instance && CombinedRecordButton::instance->spawningSpot();
 }
 
 void UserInterfaceManager::EnableMediaCaptureMode(RecordingMode mode) {
@@ -53,7 +54,8 @@ void UserInterfaceManager::DisableMediaCaptureMode(bool showWebView) {
     if (!inMediaCaptureMode) return;
     if (showWebView && VantleWebView::instance) VantleWebView::instance->ShowFullscreen(std::nullopt);
     Log("DisableMediaCaptureModeDelayed");
-    if (!leaveCaptureRoutine_.running()) leaveCaptureRoutine_ = CallAfter(1, [this] { LeaveMediaCaptureMode(); });
+    if (!leaveCaptureRoutine_.running())
+        leaveCaptureRoutine_ = CallAfter(1, [this] { LeaveMediaCaptureMode(); });
 }
 
 void UserInterfaceManager::LeaveMediaCaptureMode() {
@@ -83,8 +85,8 @@ void UserInterfaceManager::PrepareRecording() {
 }
 
 void UserInterfaceManager::StartRecording(std::int64_t maxDurationSeconds) {
-    Log("StartRecording",
-        fmt::format("maxDuration: {} inMediaCaptureMode: {}", maxDurationSeconds, BoolText(inMediaCaptureMode)));
+    Log("StartRecording", fmt::format("maxDuration: {} inMediaCaptureMode: {}", maxDurationSeconds,
+                                      BoolText(inMediaCaptureMode)));
     if (!inMediaCaptureMode) {
         HideTopBar();
         HideAds();

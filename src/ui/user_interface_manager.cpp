@@ -29,7 +29,9 @@ using Ads::AdsController;
 using Layers::LayersSelector;
 using UserRecord = std::shared_ptr<Users::User>;
 
-bool TutorialFinished() { return App::SettingsManager::instance->settings.state.tutorialFinished; }
+bool TutorialFinished() {
+    return App::SettingsManager::instance->settings.state.tutorialFinished;
+}
 
 void SetNavbarState(NavbarState state) {
     if (Navbar::instance) Navbar::instance->SetState(state);
@@ -46,7 +48,9 @@ Area UserInterfaceManager::deviceSafeArea(const Screen& screen) {
     return _deviceSafeArea;
 }
 
-bool UserInterfaceManager::isEditor() const { return ports().device.info().isEditor(); }
+bool UserInterfaceManager::isEditor() const {
+    return ports().device.info().isEditor();
+}
 
 void UserInterfaceManager::WhenWoken() {
     instance = this;
@@ -55,9 +59,8 @@ void UserInterfaceManager::WhenWoken() {
 }
 
 void UserInterfaceManager::WhenStarted() {
-    App::ApplicationManager::instance->OnApplicationStart.Add(*this, [this] {
-        !TutorialFinished() || debugTutorial ? StartTutorial() : ShowAds();
-    });
+    App::ApplicationManager::instance->OnApplicationStart.Add(
+        *this, [this] { !TutorialFinished() || debugTutorial ? StartTutorial() : ShowAds(); });
     if (!Networking::NetworkConnectionManager::instance) return;
     FollowSession();
     VantleWebView& webView = *VantleWebView::instance;
@@ -67,10 +70,13 @@ void UserInterfaceManager::WhenStarted() {
     webView.OnHidden.Add(*this, &UserInterfaceManager::OnWebViewHidden);
 }
 
-void UserInterfaceManager::WhenDestroyed() { _deviceSafeArea = {}; }
+void UserInterfaceManager::WhenDestroyed() {
+    _deviceSafeArea = {};
+}
 
 void UserInterfaceManager::FollowSession() {
-    Networking::NetworkConnectionManager::instance->OnDisconnected.Add(*this, &UserInterfaceManager::OnDisconnected);
+    Networking::NetworkConnectionManager::instance->OnDisconnected.Add(*this,
+                                                                       &UserInterfaceManager::OnDisconnected);
     Users::UserManager& users = *Users::UserManager::instance;
     users.OnLoggingIn.Add(*this, [this] {
         Log("OnLoggingIn");
@@ -163,6 +169,8 @@ void UserInterfaceManager::StartTutorial() {
     });
 }
 
-void UserInterfaceManager::OnTutorialFinished() { ShowAds(); }
+void UserInterfaceManager::OnTutorialFinished() {
+    ShowAds();
+}
 
 }  // namespace Vantle::UI

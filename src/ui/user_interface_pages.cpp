@@ -28,9 +28,13 @@ void SetRecordButtonInteractable(bool interactable) {
 
 }  // namespace
 
-bool UserInterfaceManager::feedOpen() const { return PageOpen(feedPath); }
+bool UserInterfaceManager::feedOpen() const {
+    return PageOpen(feedPath);
+}
 
-bool UserInterfaceManager::notificationsOpen() const { return PageOpen(notificationsPath); }
+bool UserInterfaceManager::notificationsOpen() const {
+    return PageOpen(notificationsPath);
+}
 
 std::string UserInterfaceManager::userProfilePath() const {
     return "/user/" + UserManager::instance->user()->username;
@@ -43,7 +47,8 @@ void UserInterfaceManager::ToggleFeed() {
 
 void UserInterfaceManager::ToggleNotifications(const std::optional<std::string>& notificationId) {
     Log("ToggleNotifications", "notificationId: " + notificationId.value_or(""));
-    ToggleOverlay(notificationsOpen(), notificationsPath + (notificationId ? "/?show=" + *notificationId : ""));
+    ToggleOverlay(notificationsOpen(),
+                  notificationsPath + (notificationId ? "/?show=" + *notificationId : ""));
 }
 
 void UserInterfaceManager::ToggleSingleNotification(const std::string& notificationId) {
@@ -65,8 +70,8 @@ void UserInterfaceManager::ToggleOverlay(bool isOpen, const std::string& path) {
 
 bool UserInterfaceManager::MayShowPage(const std::string& method) {
     const UserManager& users = *UserManager::instance;
-    Log(method,
-        fmt::format("suppressOverlays: {} loggedIn: {}", BoolText(suppressOverlays()), BoolText(users.loggedIn)));
+    Log(method, fmt::format("suppressOverlays: {} loggedIn: {}", BoolText(suppressOverlays()),
+                            BoolText(users.loggedIn)));
     return !suppressOverlays() && users.loggedIn && users.user();
 }
 
@@ -76,25 +81,33 @@ void UserInterfaceManager::ShowPageAfterOnboarding(const std::string& method, co
     }
 }
 
-void UserInterfaceManager::ShowMap() { ShowPageAfterOnboarding("ShowMap", mapPath); }
+void UserInterfaceManager::ShowMap() {
+    ShowPageAfterOnboarding("ShowMap", mapPath);
+}
 
-void UserInterfaceManager::ShowChats() { ShowPageAfterOnboarding("ShowChats", chatsPath); }
+void UserInterfaceManager::ShowChats() {
+    ShowPageAfterOnboarding("ShowChats", chatsPath);
+}
 
-void UserInterfaceManager::StartBeam() { ShowPageAfterOnboarding("StartVantleBeam", beamPath); }
+void UserInterfaceManager::StartBeam() {
+    ShowPageAfterOnboarding("StartVantleBeam", beamPath);
+}
 
 void UserInterfaceManager::ShowUserProfile() {
     if (!MayShowPage("ShowUserProfile")) return;
     const App::VantleSettingsState& state = App::SettingsManager::instance->settings.state;
     std::string path = fmt::format("{}?spotsnearbynotifications={}&quickphotoshots={}&savetoalbum={}",
-                                   userProfilePath(), state.spotsNearbyNotificationsEnabled, state.quickPhotoShots,
-                                   state.savePhotosToAlbum == NullableBool::True);
+                                   userProfilePath(), state.spotsNearbyNotificationsEnabled,
+                                   state.quickPhotoShots, state.savePhotosToAlbum == NullableBool::True);
     if (App::ApplicationManager::instance->preferLowDefinitionMode) {
         path += fmt::format("&hdmode={}", state.highDefinitionMode);
     }
     VantleWebView::instance->ShowFullscreen(path);
 }
 
-void UserInterfaceManager::ShowAd(const Ads::Ad& ad) { VantleWebView::instance->ShowFullscreen(ad.context.path); }
+void UserInterfaceManager::ShowAd(const Ads::Ad& ad) {
+    VantleWebView::instance->ShowFullscreen(ad.context.path);
+}
 
 void UserInterfaceManager::OnWebViewShow(const std::string& path) {
     Log("OnShow", "path: " + Util::WithoutSecrets(path));

@@ -31,7 +31,8 @@ using Message = const PageMessage&;
 using Handler = void (*)(VantleWebView&, Message);
 
 void SwitchRoute(VantleWebView& view, Message message) {
-    view.Show(message.Required("path"), true, false, message.Optional("fullscreen").value_or("true") == "true",
+    view.Show(message.Required("path"), true, false,
+              message.Optional("fullscreen").value_or("true") == "true",
               message.Optional("transparent") == "true", false, VantleWebViewTransition::Bottom);
 }
 
@@ -63,8 +64,8 @@ void ShareText(VantleWebView& view, Message message) {
 }
 
 void ReceiveBeam(VantleWebView& view, Message message) {
-    UserInterfaceManager::instance->ReceiveBeam(message.Required("contextType"), message.Required("contextRef"),
-                                                message.Required("contextName"));
+    UserInterfaceManager::instance->ReceiveBeam(
+        message.Required("contextType"), message.Required("contextRef"), message.Required("contextName"));
     view.Hide(true);
 }
 
@@ -76,12 +77,14 @@ void SendBeam(VantleWebView& view, Message) {
 void ChangeSpotLayers(VantleWebView&, Message message) {
     const std::string& spotId = message.Required("spotId");
     const std::optional<Json> active = ParseJson(message.Required("active"));
-    if (!active || !active->is_array()) throw std::invalid_argument("The argument \"active\" is not a JSON array");
+    if (!active || !active->is_array())
+        throw std::invalid_argument("The argument \"active\" is not a JSON array");
     LayersManager::instance->ChangeSpotLayers(spotId, Layers::LayerSet(*active));
 }
 
 void UpdateNotificationsCount(VantleWebView&, Message message) {
-    const int active = message.RequiredInteger("activeCount"), unread = message.RequiredInteger("unreadCount");
+    const int active = message.RequiredInteger("activeCount"),
+              unread = message.RequiredInteger("unreadCount");
     NotificationManager::instance->setActiveCount(active);
     NotificationManager::instance->setUnreadCount(unread);
 }
@@ -114,7 +117,8 @@ void SetUploadEntityReference(VantleWebView&, Message message) {
     const std::string& entityId = message.Required("entityId");
     const std::string& contentId = message.Required("contentId");
     if (message.Required("type") != "spot" || !RecordingController::instance) return;
-    RecordingController::instance->OnUploadEntityReferenceReceived(EntityReferenceType::Spot, entityId, contentId);
+    RecordingController::instance->OnUploadEntityReferenceReceived(Networking::EntityReferenceType::Spot,
+                                                                   entityId, contentId);
 }
 
 void RetryMediaUpload(VantleWebView&, Message) {
@@ -133,28 +137,38 @@ const std::map<std::string_view, Handler> HANDLERS{
     {"setViewMode", SetViewMode},
     {"addExternalBrowserPattern", AddExternalBrowserPattern},
     {"removeExternalBrowserPattern",
-     [](VantleWebView& view, Message message) { view.externalBrowserPatterns.erase(message.Required("pattern")); }},
-    {"openUrl",
-     [](VantleWebView& view, Message message) { view.ports().device.OpenInSystemBrowser(message.Required("url")); }},
+     [](VantleWebView& view, Message message) {
+         view.externalBrowserPatterns.erase(message.Required("pattern"));
+     }},
+    {"openUrl", [](VantleWebView& view,
+                   Message message) { view.ports().device.OpenInSystemBrowser(message.Required("url")); }},
     {"shareLocationViaApp", ShareLocation},
     {"shareTextViaApp", ShareText},
     {"receiveBeam", ReceiveBeam},
     {"sendBeam", SendBeam},
     {"confirmLayerJoin",
-     [](VantleWebView&, Message message) { LayersManager::instance->ConfirmLayerJoin(message.Required("layerId")); }},
+     [](VantleWebView&, Message message) {
+         LayersManager::instance->ConfirmLayerJoin(message.Required("layerId"));
+     }},
     {"changeSpotLayers", ChangeSpotLayers},
     {"updateGroupLayers", Call<UserManager, &UserManager::UpdateGroupLayers>},
     {"enableNotifications",
-     [](VantleWebView&, Message message) { NotificationManager::instance->EnableNotifications(message.Required("group")); }},
+     [](VantleWebView&, Message message) {
+         NotificationManager::instance->EnableNotifications(message.Required("group"));
+     }},
     {"disableNotifications",
-     [](VantleWebView&, Message message) { NotificationManager::instance->DisableNotifications(message.Required("group")); }},
+     [](VantleWebView&, Message message) {
+         NotificationManager::instance->DisableNotifications(message.Required("group"));
+     }},
     {"updateNotificationsCount", UpdateNotificationsCount},
-    {"enableSaveToAlbum", [](VantleWebView&, Message) { PermissionsManager::instance->RequestAlbumAccess(); }},
+    {"enableSaveToAlbum",
+     [](VantleWebView&, Message) { PermissionsManager::instance->RequestAlbumAccess(); }},
     {"disableSaveToAlbum", Call<PermissionsManager, &PermissionsManager::SetAlbumSavePreference, false>},
     {"enableQuickPhotoShots", [](VantleWebView&, Message) { SetQuickPhotoShots(true); }},
     {"disableQuickPhotoShots", [](VantleWebView&, Message) { SetQuickPhotoShots(false); }},
     {"enableHighDefinitionMode", Call<ApplicationManager, &ApplicationManager::SetHighDefinitionMode, true>},
-    {"disableHighDefinitionMode", Call<ApplicationManager, &ApplicationManager::SetHighDefinitionMode, false>},
+    {"disableHighDefinitionMode",
+     Call<ApplicationManager, &ApplicationManager::SetHighDefinitionMode, false>},
     {"logout", Call<UserManager, &UserManager::Logout>},
     {"autoLoginSuccess", AutoLoginSuccess},
     {"autoLoginError", Call<UserManager, &UserManager::OnWebViewAutoLoginError>},
@@ -173,7 +187,8 @@ const std::map<std::string_view, Handler> HANDLERS{
 void VantleWebView::OnMessageAddress(const std::string& address, const std::string& senderUrl) {
     const std::string sender = OriginOf(senderUrl);
     if (sender.empty() || sender != OriginOf(baseUrl())) {
-        return LogError("OnMessageReceived", fmt::format("Ignored a message from a foreign page ({})", sender));
+        return LogError("OnMessageReceived",
+                        fmt::format("Ignored a message from a foreign page ({})", sender));
     }
     const std::optional<PageMessage> message = PageMessage::Parse(address);
     if (!message) return LogError("OnMessageReceived", "Ignored a message without a name");
@@ -192,7 +207,8 @@ void VantleWebView::OnMessageReceived(const PageMessage& message) {
 }
 
 void VantleWebView::SendEvent(const std::string& eventName, const Json& parameters) {
-    const std::string text = parameters.is_null() ? "undefined" : ReplaceAll(JsonText(parameters), " ", "%20");
+    const std::string text =
+        parameters.is_null() ? "undefined" : ReplaceAll(JsonText(parameters), " ", "%20");
     RunBridgeScript(
         fmt::format("window.{0} ? {0}.onEvent({1},{2}) : 500;", bridgeObject, ScriptLiteral(eventName), text),
         [this](const ScriptResult& result) {
@@ -204,7 +220,8 @@ void VantleWebView::SendEvent(const std::string& eventName, const Json& paramete
 void VantleWebView::SendEvent(const std::string& eventName, const std::string& parameters) {
     const std::optional<Json> object = ParseJson(parameters);
     if (!object || !object->is_object()) {
-        return LogError("SendEvent", fmt::format("The parameters of \"{}\" are not a JSON object", eventName));
+        return LogError("SendEvent",
+                        fmt::format("The parameters of \"{}\" are not a JSON object", eventName));
     }
     SendEvent(eventName, *object);
 }

@@ -17,7 +17,8 @@ std::optional<PageMessage> PageMessage::Parse(std::string_view address) {
     std::string_view name = rest.substr(0, nameEnd);
     while (name.ends_with('/')) name.remove_suffix(1);
 
-    PageMessage message{std::string(address), std::string(address.substr(0, schemeEnd)), UnescapeUri(name), {}};
+    PageMessage message{
+        std::string(address), std::string(address.substr(0, schemeEnd)), UnescapeUri(name), {}};
     if (nameEnd == std::string_view::npos) return message;
     for (const std::string& piece : Split(rest.substr(nameEnd + 1), '&')) {
         const std::vector<std::string> parts = Split(piece, '=');
@@ -38,7 +39,8 @@ std::optional<std::string> PageMessage::Optional(std::string_view argument) cons
 const std::string& PageMessage::Required(std::string_view argument) const {
     const auto found = arguments.find(argument);
     if (found == arguments.end()) {
-        throw std::invalid_argument(fmt::format("The message \"{}\" lacks the argument \"{}\"", name, argument));
+        throw std::invalid_argument(
+            fmt::format("The message \"{}\" lacks the argument \"{}\"", name, argument));
     }
     return found->second;
 }

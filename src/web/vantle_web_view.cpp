@@ -44,7 +44,8 @@ void VantleWebView::WhenStarted() {
     Log("Start");
     Browser& view = browser();
     const DeviceInfo& device = ports().device.info();
-    view.setUserAgent(fmt::format("{} {}{}", view.userAgent(), userAgentWord, UserAgentSuffix(device.platform)));
+    view.setUserAgent(
+        fmt::format("{} {}{}", view.userAgent(), userAgentWord, UserAgentSuffix(device.platform)));
     setTransparent(true);
 
     view.OnOrientationChanged.Add(*this, &VantleWebView::AdjustSize);
@@ -69,7 +70,9 @@ Browser& VantleWebView::browser() {
     return ports().browser;
 }
 
-const std::string& VantleWebView::baseUrl() { return Networking::NetworkConnectionManager::instance->baseUrl; }
+const std::string& VantleWebView::baseUrl() {
+    return Networking::NetworkConnectionManager::instance->baseUrl;
+}
 
 void VantleWebView::OnPageStarted(const std::string& url) {
     const std::string logged = WithoutSecrets(url);

@@ -13,7 +13,7 @@
 namespace Vantle::inline Platform {
 class Browser;
 struct ScriptResult;
-}
+}  // namespace Vantle::inline Platform
 
 namespace Vantle::UI {
 

@@ -17,7 +17,9 @@ void WebViewManager::WhenWoken() {
     }
 }
 
-void WebViewManager::WhenStarted() { webview = VantleWebView::instance; }
+void WebViewManager::WhenStarted() {
+    webview = VantleWebView::instance;
+}
 
 void WebViewManager::ShowDialog(const PlaceableObject& placeable, const std::string& usecase) {
     auto found = dialogs.find(placeable.type());
@@ -27,8 +29,8 @@ void WebViewManager::ShowDialog(const PlaceableObject& placeable, const std::str
     const WebDialog& dialog = *found->second;
     const std::optional<std::string> path = dialog.GetUrl(placeable, usecase);
     if (!path) {
-        return EngineLog::Info(
-            fmt::format("No dialog path for usecase {} and placeable object type {}", usecase, placeable.type()));
+        return EngineLog::Info(fmt::format("No dialog path for usecase {} and placeable object type {}",
+                                           usecase, placeable.type()));
     }
     webview->Show(path, true, dialog.showToolbar(), dialog.appearance == WebDialogAppearance::fullscreen,
                   dialog.transparent, false, VantleWebViewTransition::Bottom);

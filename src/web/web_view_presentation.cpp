@@ -40,7 +40,8 @@ struct VantleWebView::Presentation {
 void VantleWebView::Show(std::optional<std::string> route, bool replace, bool toolbar, bool fullscreen,
                          bool transparent, bool frosted, VantleWebViewTransition from) {
     if (route && !AcceptRoute(*route)) return;
-    const Presentation presentation{std::move(route), replace, toolbar, fullscreen, transparent, frosted, from};
+    const Presentation presentation{std::move(route), replace, toolbar, fullscreen,
+                                    transparent,      frosted, from};
     auto show = [this, presentation, request = ++latestRequest_] { ShowWebView(presentation, request); };
     if (open) {
         Log("Show", "Another web view already open; hiding it first");
@@ -77,14 +78,17 @@ void VantleWebView::ShowWebView(const Presentation& presentation, unsigned reque
     });
     if (ports().device.info().isWindowsEditor()) {
         Log("Show.ShowWebView", "Windows Editor => show in external browser");
-        ports().device.OpenInSystemBrowser(AddLocationParameters(AddApplicationParameters(baseUrl() + route)));
+        ports().device.OpenInSystemBrowser(
+            AddLocationParameters(AddApplicationParameters(baseUrl() + route)));
         return finish();
     }
     Log("Show.ShowWebView", "Showing the browser");
     if (!browser().Show(EdgeOf(lastTransition), SLIDE_SECONDS, finish)) finish();
 }
 
-void VantleWebView::Hide(bool resetRoute) { Hide(nullptr, resetRoute); }
+void VantleWebView::Hide(bool resetRoute) {
+    Hide(nullptr, resetRoute);
+}
 
 void VantleWebView::Hide(std::function<void()> completion, bool resetRoute) {
     ++latestRequest_;
@@ -139,8 +143,9 @@ void VantleWebView::setFrosted(bool frosted) {
 void VantleWebView::AdjustSize() {
     if (!browserCreated_) return;
     const App::ApplicationManager& app = *App::ApplicationManager::instance;
-    PixelSize size = ports().device.info().isEditor() ? ports().screen.size()
-                                                      : PixelSize(app.nativeScreenWidth, app.nativeScreenHeight);
+    PixelSize size = ports().device.info().isEditor()
+                         ? ports().screen.size()
+                         : PixelSize(app.nativeScreenWidth, app.nativeScreenHeight);
     Log("AdjustSize", fmt::format("{}x{}", size.x, size.y));
     Vec2 corner(0);
     if (!_fullscreen) {

@@ -31,7 +31,8 @@ std::string VantleWebView::AddApplicationParameters(std::string address) const {
     AddParameter(address, "appPlatform", app.platform);
     AddParameter(address, "appOS", app.operatingSystem());
     if (!state.tutorialFinished) AddParameter(address, "tutorial", "true");
-    for (const std::string& id : state.selectedLayers.encodedIds()) AddParameter(address, "selectedLayer", id);
+    for (const std::string& id : state.selectedLayers.encodedIds())
+        AddParameter(address, "selectedLayer", id);
     AddParameter(address, "allLayersVisible", state.allLayersVisible ? "true" : "false");
     return address;
 }

@@ -19,6 +19,10 @@ void DebugAndroidWebView::WhenStarted() {
 
 }  // namespace Vantle::UI
 
-void WebViewToggle::WhenStarted() { webView = Vantle::UI::VantleWebView::instance; }
+void WebViewToggle::WhenStarted() {
+    webView = Vantle::UI::VantleWebView::instance;
+}
 
-void WebViewToggle::OnClick() { webView->ShowFullscreen("/spots/add"); }
+void WebViewToggle::OnClick() {
+    webView->ShowFullscreen("/spots/add");
+}

@@ -23,7 +23,9 @@ void VantleDebugInfoOverlay::ToggleObjectInfo() {
     UpdateInfo();
 }
 
-void DebugToggleButton::WhenWoken() { overlay_ = scene().root().FindInChildren<VantleDebugInfoOverlay>(); }
+void DebugToggleButton::WhenWoken() {
+    overlay_ = scene().root().FindInChildren<VantleDebugInfoOverlay>();
+}
 
 void DebugToggleButton::Toggle() {
     if (overlay_) {

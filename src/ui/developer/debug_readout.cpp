@@ -26,15 +26,16 @@ DebugReadout::Source DebugReadout::Display() {
         const Screen& screen = scene.ports().screen;
         const App::ApplicationManager& app = *App::ApplicationManager::instance;
         return fmt::format("{:.0f} / {} fps · {}×{} · {}.{}", seconds > 0 ? frames / seconds : 0,
-                           screen.targetFrameRate(), screen.resolution().x, screen.resolution().y, app.version(),
-                           app.buildNumber());
+                           screen.targetFrameRate(), screen.resolution().x, screen.resolution().y,
+                           app.version(), app.buildNumber());
     };
 }
 
 DebugReadout::Source DebugReadout::Placeables() {
     return [](Scene& scene) {
         const auto items = scene.root().FindAllInChildren<PlaceableObject>(true);
-        return fmt::format("{} / {}", std::ranges::count_if(items, &PlaceableObject::HasRepresentation), items.size());
+        return fmt::format("{} / {}", std::ranges::count_if(items, &PlaceableObject::HasRepresentation),
+                           items.size());
     };
 }
 

@@ -2,4 +2,6 @@
 
 #include "content/layers/layers_manager.h"
 
-void TestButton::Click() { Vantle::Layers::LayersManager::instance->JoinLayer(token); }
+void TestButton::Click() {
+    Vantle::Layers::LayersManager::instance->JoinLayer(token);
+}

@@ -21,7 +21,8 @@ void RequireRole::WhenStarted() {
     Users::UserManager& users = *Users::UserManager::instance;
     const Util::StringSet& roles = users.user()->roles;
     SetVisibility({roles.begin(), roles.end()});
-    users.OnOwnRolesChanged.Add(*this, [this](const auto& /*user*/, const auto& newRoles) { SetVisibility(newRoles); });
+    users.OnOwnRolesChanged.Add(
+        *this, [this](const auto& /*user*/, const auto& newRoles) { SetVisibility(newRoles); });
 }
 
 void RequireRole::SetVisibility(const std::vector<std::string>& roles) {
@@ -29,7 +30,8 @@ void RequireRole::SetVisibility(const std::vector<std::string>& roles) {
 }
 
 void RequireClient::WhenStarted() {
-    object().SetChildrenActive(Networking::NetworkConnectionManager::instance->clientConfig->client() == client);
+    object().SetChildrenActive(Networking::NetworkConnectionManager::instance->clientConfig->client() ==
+                               client);
 }
 
 }  // namespace Vantle::UI

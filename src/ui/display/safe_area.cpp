@@ -60,9 +60,9 @@ void ShrinkToSafeArea::Refresh() {
     if (min.x >= 0 && min.y >= 0 && max.x >= 0 && max.y >= 0) panel->SetAnchors(min, max);
 
     if (detailedLogging) {
-        EngineLog::Info(
-            fmt::format("Vantle -> Safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}",
-                        debugName, safe.x, safe.y, safe.width, safe.height, screen.x, screen.y));
+        EngineLog::Info(fmt::format(
+            "Vantle -> Safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}", debugName,
+            safe.x, safe.y, safe.width, safe.height, screen.x, screen.y));
     }
 }
 
@@ -70,7 +70,8 @@ void SnapToSafeArea::WhenStarted() {
     const Area area = AreaOf(object(), ports().screen.size());
     const float right = area.x + area.width, top = area.y + area.height;
     int index = 0;
-    for (const Vec2 corner : {Vec2(area.x, area.y), Vec2(area.x, top), Vec2(right, top), Vec2(right, area.y)}) {
+    for (const Vec2 corner :
+         {Vec2(area.x, area.y), Vec2(area.x, top), Vec2(right, top), Vec2(right, area.y)}) {
         EngineLog::Info(fmt::format("World Corner {} : ({:.1f}, {:.1f}, 0.0)", index++, corner.x, corner.y));
     }
 }

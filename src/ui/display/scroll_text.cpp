@@ -13,7 +13,9 @@ void ScrollText::WhenWoken() {
     FollowLabel();
 }
 
-void ScrollText::WhenStarted() { startPosition = text->object().localPosition(); }
+void ScrollText::WhenStarted() {
+    startPosition = text->object().localPosition();
+}
 
 void ScrollText::EachFrame() {
     // The view measures a text only once it has drawn it, and again whenever it changes.

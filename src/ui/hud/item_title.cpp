@@ -9,13 +9,19 @@
 namespace Vantle::UI {
 namespace {
 
-Camera* ActiveCamera() { return CameraManager::instance ? CameraManager::instance->activeCamera.get() : nullptr; }
+Camera* ActiveCamera() {
+    return CameraManager::instance ? CameraManager::instance->activeCamera.get() : nullptr;
+}
 
 }  // namespace
 
-void ItemTitle::WhenWoken() { instance = this; }
+void ItemTitle::WhenWoken() {
+    instance = this;
+}
 
-void ItemTitle::WhenStarted() { StartRoutine(Scan()); }
+void ItemTitle::WhenStarted() {
+    StartRoutine(Scan());
+}
 
 Routine ItemTitle::Scan() {
     while (loop) {
@@ -31,8 +37,9 @@ void ItemTitle::CheckViewTarget() {
     const Camera* camera = ActiveCamera();
     if (!camera) return;
     const bool visible = animator->GetBool("Visible");
-    const std::optional<CastHit> hit = scene().physics().BoxCast(
-        camera->ViewportPointToWorld(boxCenter), boxSize, camera->object().rotation(), layerMask, maxDistance);
+    const std::optional<CastHit> hit =
+        scene().physics().BoxCast(camera->ViewportPointToWorld(boxCenter), boxSize,
+                                  camera->object().rotation(), layerMask, maxDistance);
     if (!hit) {
         if (visible) Schedule(0.5, &ItemTitle::DeactivateTitle);
         return;
@@ -53,7 +60,9 @@ void ItemTitle::ActivateTitle() {
     SetVisible(true);
 }
 
-void ItemTitle::DeactivateTitle() { SetVisible(false); }
+void ItemTitle::DeactivateTitle() {
+    SetVisible(false);
+}
 
 void ItemTitle::SetVisible(bool visible) {
     animator->SetBool("Visible", visible);

@@ -10,7 +10,9 @@ void Navbar::WhenWoken() {
     animator = object().component<Animator>();
 }
 
-void Navbar::WhenStarted() { Users::UserManager::instance->loggedIn ? SetLoggedIn() : SetDisconnected(); }
+void Navbar::WhenStarted() {
+    Users::UserManager::instance->loggedIn ? SetLoggedIn() : SetDisconnected();
+}
 
 void Navbar::SetState(NavbarState state) {
     if (!statusText || !statusLight) return;
@@ -48,8 +50,12 @@ void Navbar::SetStatusShown(bool shown) {
     if (radarButton) radarButton->setActive(!shown);
 }
 
-void Navbar::EnableMediaCaptureMode() { animator->SetTrigger("Photo Shot"); }
+void Navbar::EnableMediaCaptureMode() {
+    animator->SetTrigger("Photo Shot");
+}
 
-void Navbar::DisableMediaCaptureMode() { animator->SetTrigger("Idle"); }
+void Navbar::DisableMediaCaptureMode() {
+    animator->SetTrigger("Idle");
+}
 
 }  // namespace Vantle::UI

@@ -6,14 +6,24 @@
 
 namespace Vantle::UI {
 
-void FeedButton::OnClick() { UserInterfaceManager::instance->ToggleFeed(); }
+void FeedButton::OnClick() {
+    UserInterfaceManager::instance->ToggleFeed();
+}
 
-void NotificationsButton::OnClick() { UserInterfaceManager::instance->ToggleNotifications(std::nullopt); }
+void NotificationsButton::OnClick() {
+    UserInterfaceManager::instance->ToggleNotifications(std::nullopt);
+}
 
-void ChatsButton::OnClick() { UserInterfaceManager::instance->ShowChats(); }
+void ChatsButton::OnClick() {
+    UserInterfaceManager::instance->ShowChats();
+}
 
-void UserProfileButton::OnClick() { UserInterfaceManager::instance->ShowUserProfile(); }
+void UserProfileButton::OnClick() {
+    UserInterfaceManager::instance->ShowUserProfile();
+}
 
-void FeedbackButton::OnClick() { ports().device.OpenInSystemBrowser(url); }
+void FeedbackButton::OnClick() {
+    ports().device.OpenInSystemBrowser(url);
+}
 
 }  // namespace Vantle::UI

@@ -9,9 +9,13 @@ void SpectatorModeToggle::WhenWoken() {
     animator = object().component<Animator>();
 }
 
-void SpectatorModeToggle::SetActive(bool active) { object().SetChildrenActive(active); }
+void SpectatorModeToggle::SetActive(bool active) {
+    object().SetChildrenActive(active);
+}
 
-void SpectatorModeToggle::TogglePopup() { popupShown ? HidePopup() : ShowPopup(); }
+void SpectatorModeToggle::TogglePopup() {
+    popupShown ? HidePopup() : ShowPopup();
+}
 
 void SpectatorModeToggle::ShowPopup() {
     if (popupShown) return;

@@ -4,14 +4,16 @@
 #include "capture/recording_manager.h"
 #include "content/spots/spot_tracker.h"
 #include "platform/crypto.h"
+#include "ui/user_interface_manager.h"
 
 namespace Vantle::UI {
 
 void VantleButton::OnClick() {
     const Spot* spot = SpotTracker::instance->CreateSpotAtCurrentLocation(spotType);
     if (!spot) return;
-    // The recorder holds one capture at a time: a second teaser would reset the first in mid-recording.
-    if (RecordingManager::instance->enableTeaserVideo && !teaserRoutine_.running()) {
+    // The recorder holds one capture at a time: a teaser would reset the one that is under way.
+    const bool recorderBusy = teaserRoutine_.running() || UserInterfaceManager::instance->suppressOverlays();
+    if (RecordingManager::instance->enableTeaserVideo && !recorderBusy) {
         teaserRoutine_ = StartRoutine(RecordTeaser(spot->id));
     }
     OnClicked.Raise();
@@ -22,7 +24,7 @@ Routine VantleButton::RecordTeaser(std::string spotId) {
     co_await NextFrame();
     recorder->Reset();
     recorder->media.entityId = spotId;
-    recorder->media.entityType = EntityReferenceType::Spot;
+    recorder->media.entityType = Networking::EntityReferenceType::Spot;
     recorder->media.contentId = NewGuid();
     recorder->StartTeaserVideoRecording();
     co_await WaitSeconds(recorder->teaserVideoDuration);

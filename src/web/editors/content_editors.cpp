@@ -27,13 +27,16 @@ Parameter TitleOf(const PlaceableObject& item) {
 
 }  // namespace
 
-Path SpotEditor::EditPath(const PlaceableObject& placeable) const { return "/spots/edit/" + placeable.id; }
+Path SpotEditor::EditPath(const PlaceableObject& placeable) const {
+    return "/spots/edit/" + placeable.id;
+}
 
 Path BandsintownEditor::EditPath(const PlaceableObject& placeable) const {
     if (!dynamic_cast<const Plugins::Bandsintown::BandsintownPoi*>(&placeable)) return std::nullopt;
-    return WithQuery("/plugins/bandsintown/edit", {TitleOf(placeable),
-                                                   {"latitude", NumberText(placeable.location().latitude)},
-                                                   {"longitude", NumberText(placeable.location().longitude)}});
+    return WithQuery("/plugins/bandsintown/edit",
+                     {TitleOf(placeable),
+                      {"latitude", NumberText(placeable.location().latitude)},
+                      {"longitude", NumberText(placeable.location().longitude)}});
 }
 
 Path DeutscheBahnEditor::EditPath(const PlaceableObject& placeable) const {
