@@ -19,8 +19,7 @@ void RequirePlatform::WhenStarted() {
 
 void RequireRole::WhenStarted() {
     Users::UserManager& users = *Users::UserManager::instance;
-    const Util::StringSet& roles = users.user()->roles;
-    SetVisibility({roles.begin(), roles.end()});
+    SetVisibility(users.user()->roles.items);
     users.OnOwnRolesChanged.Add(
         *this, [this](const auto& /*user*/, const auto& newRoles) { SetVisibility(newRoles); });
 }
