@@ -20,7 +20,7 @@ public:
 
     QImage requestImage(const QString& id, QSize* size, const QSize&) override {
         const SceneNode* node = bridge_.NodeOf(id.section('/', 0, 0).toULongLong());
-        const Texture texture = node ? node->texture() : nullptr;
+        const auto texture = node ? node->texture() : nullptr;
         QImage image = ToQImage(texture ? *texture : Bitmap(1, 1, {0, 0, 0, 0}));
         if (size) *size = image.size();
         return image;
