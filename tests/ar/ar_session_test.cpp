@@ -28,7 +28,7 @@ TEST_F(ArSessionTest, OneCameraDrawsAtATimeAndFollowsTheDevice) {
 
     for (const auto& [host, name] : {std::pair{RuntimePlatform::Android, "ARCamera"},
                                      std::pair{RuntimePlatform::WindowsEditor, "DevCamera"}}) {
-        platform.device.deviceInfo.platform = host;
+        platform.device.facts.platform = host;
         platform.arSession.devicePose = {};
         StoreSession();
         Restart();

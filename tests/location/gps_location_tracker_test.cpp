@@ -78,7 +78,7 @@ TEST_F(TrackerTest, AfterAResumeOnlyTheNewestReadingCountsAndALongBreakRetrieves
 }
 
 TEST_F(TrackerTest, TheEditorDoesNotWaitForReadingsToSettle) {
-    platform.device.deviceInfo.platform = RuntimePlatform::MacEditor;
+    platform.device.facts.platform = RuntimePlatform::MacEditor;
     LaunchInTheWorld();
     Listen();
     ComeBackAfter(5);

@@ -43,7 +43,7 @@ TEST_F(LocationServicesTest, TheBackgroundPermissionIsAnsweredThroughTheProxy) {
     EXPECT_THAT(answers, ElementsAre("yes granted"));
 
     platform.permissions.granted.erase(BACKGROUND_LOCATION_PERMISSION);
-    platform.permissions.grantsRequests = false;
+    platform.permissions.userAgrees = false;
     LocationServiceManager::instance->RequestLocationAuthorization();
     Run(1.1);
     EXPECT_TRUE(proxy.CallByName("OnNativeLocationAuthorizationGranted", "native"));
