@@ -1,7 +1,10 @@
 #pragma once
 
 #include "adapters/desktop_device.h"
+#include "adapters/qt_image_codec.h"
 #include "adapters/qt_texts.h"
+#include "device/simulated_android_activity.h"
+#include "device/simulated_motion.h"
 #include "host.h"
 #include "platform/ports.h"
 #include "support/fake_platform.h"
@@ -40,13 +43,14 @@ struct DesktopPlatform {
     Testing::FakeShareSheet shareSheet{loop};
 
     // The user's surroundings
-    Testing::FakeLocationService location{loop};
-    Testing::FakeArSession arSession;
-    Testing::FakeAndroidActivity androidActivity;
+    SimulatedMotion motion{host, permissions};
+    LocationService& location = *motion.location;
+    ArSession& arSession = motion.arSession;
+    SimulatedAndroidActivity androidActivity{device};
 
     // Pictures and sound
     Testing::FakeFrameReader frameReader;
-    Testing::FakeImageCodec imageCodec;
+    QtImageCodec imageCodec;
     Testing::FakeSound sound;
 
     // Recording

@@ -53,7 +53,8 @@ TEST_F(ArSessionTest, TheSelfieCameraTracksFacesUntilTheWorldCameraReturns) {
         events.push_back("added " + faces.begin()->first);
         face = faces.begin()->second;
     });
-    session.OnFacesRemoved.Add(*this, [&](const AR::Faces& faces) { events.push_back("removed " + faces.begin()->first); });
+    session.OnFacesRemoved.Add(
+        *this, [&](const AR::Faces& faces) { events.push_back("removed " + faces.begin()->first); });
     platform.arSession.facesInView = {{"ana", {}}};
 
     session.SetCameraFacingDirection(VantleARCameraFacingDirection::User);

@@ -12,7 +12,9 @@ class PlaceableTest : public SpotsFixture {
 protected:
     PlaceableTest() { LaunchInTheWorld(); }
 
-    bool Hittable() { return scene->physics().RayCast({{0, EYE_HEIGHT, 0}, FORWARD}, "Clickable").has_value(); }
+    bool Hittable() {
+        return scene->physics().RayCast({{0, EYE_HEIGHT, 0}, FORWARD}, "Clickable").has_value();
+    }
 };
 
 TEST_F(PlaceableTest, TheDocumentIsReadAndWrittenBackInOrder) {
@@ -21,9 +23,11 @@ TEST_F(PlaceableTest, TheDocumentIsReadAndWrittenBackInOrder) {
         R"("layers":[{"_id":"g1","type":"group"}],"appearance":{"preview":{"uri":"http://a/p"},)"
         R"("representation":"picture"},"creator":{"_id":"u2","username":"mira","avatar":"http://a/m"}})";
     Spot& spot = Publish("s", *ParseJson(R"({"type":"spot","createdAt":{"$date":5000},)"
-                                         R"("geometry":{"type":"Point","coordinates":[13.405,52.52]},)" + rest));
-    EXPECT_EQ(JsonText(spot.json()),
-              R"({"_id":"s","type":"spot","geometry":{"type":"Point","coordinates":["13.405","52.52"]},)" + rest);
+                                         R"("geometry":{"type":"Point","coordinates":[13.405,52.52]},)" +
+                                         rest));
+    EXPECT_EQ(
+        JsonText(spot.json()),
+        R"({"_id":"s","type":"spot","geometry":{"type":"Point","coordinates":["13.405","52.52"]},)" + rest);
     EXPECT_EQ(spot.createdAt.time_since_epoch().count(), 5000);
     EXPECT_EQ(spot.location().label, "Fox");
     EXPECT_FALSE(spot.isOwn());
@@ -36,7 +40,8 @@ TEST_F(PlaceableTest, TheDocumentIsReadAndWrittenBackInOrder) {
 
 TEST_F(PlaceableTest, ValuesOfTheWrongTypeHarmNothing) {
     Spot& spot = Publish("s", SpotDocument(0, 10));
-    for (const Json& value : {Json(), Json(1e300), Json("x"), Json::array({1}), Json({{"uri", 1}, {"name", {}}})}) {
+    for (const Json& value :
+         {Json(), Json(1e300), Json("x"), Json::array({1}), Json({{"uri", 1}, {"name", {}}})}) {
         for (const char* key : {"createdAt", "geometry", "range", "showOnMaps", "properties", "layers",
                                 "appearance", "creator"}) {
             server.Changed("spots", "s", {{key, value}}, value);
@@ -107,7 +112,8 @@ TEST_F(PlaceableTest, AQueueStartsTheNearestJobsThatItsFreeSlotsAllow) {
     auto& queue = scene->root().CreateChild("Queue").Add<PlaceableLocationQueue>("test", 1.0f, 3);
     std::string started;
     const auto add = [&](const std::string& key, std::optional<Location> location) {
-        queue.AddJob(key, std::make_shared<PlaceableLocationQueueJob>(location, [&started, key] { started += key; }));
+        queue.AddJob(
+            key, std::make_shared<PlaceableLocationQueueJob>(location, [&started, key] { started += key; }));
     };
     for (const int metres : {7, 2, 9, 4, 1}) add(std::to_string(metres), FromHome(metres, 0));
     add("-", std::nullopt);

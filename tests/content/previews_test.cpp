@@ -19,7 +19,8 @@ protected:
     std::vector<std::string> Downloading() {
         Run(0.3);
         std::vector<std::string> names;
-        for (const auto& exchange : platform.http.Open("http://pics/")) names.push_back(exchange->request.url.substr(12));
+        for (const auto& exchange : platform.http.Open("http://pics/"))
+            names.push_back(exchange->request.url.substr(12));
         return names;
     }
     FakeHttp::Exchange& Download(const std::string& name) {

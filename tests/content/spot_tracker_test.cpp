@@ -70,7 +70,8 @@ TEST_F(SpotTrackerTest, DocumentsBecomeSpotsThatMoveAndGo) {
     std::vector<std::string> events;
     PlaceablesManager& manager = *PlaceablesManager::instance;
     manager.OnAdded.Add(*this, [&](PlaceableObject& item) { events.push_back("+" + item.id); });
-    manager.OnChanged.Add(*this, [&](PlaceableObject& item, auto&, auto&) { events.push_back("~" + item.id); });
+    manager.OnChanged.Add(*this,
+                          [&](PlaceableObject& item, auto&, auto&) { events.push_back("~" + item.id); });
     manager.OnRemoved.Add(*this, [&](PlaceableObject& item) { events.push_back("-" + item.id); });
     server.Added("spots", "unknown", SpotDocument(0, 1, {{"type", "comet"}}));
     server.Added("spots", "untyped", Json::object());
@@ -125,9 +126,11 @@ TEST_F(SpotTrackerTest, ADroppedSpotJoinsTheSelectedLayerOnlyWhereTheUserMayDrop
         {R"({"_id":"#art","type":"public"})", R"([{"_id":"#art","type":"public"}])"},
         {R"({"_id":"g","type":"group","properties":{"name":"G"},"admins":[{"_id":"user1"}]})",
          R"([{"_id":"g","type":"group"}])"},
-        {R"({"_id":"g","type":"group","properties":{"name":"G"}})", R"([{"_id":"#general","type":"public"}])"}};
+        {R"({"_id":"g","type":"group","properties":{"name":"G"}})",
+         R"([{"_id":"#general","type":"public"}])"}};
     for (const auto& [selected, expected] : cases) {
-        App::SettingsManager::instance->settings.state.selectedLayers.setJson(Json::array({*ParseJson(selected)}));
+        App::SettingsManager::instance->settings.state.selectedLayers.setJson(
+            Json::array({*ParseJson(selected)}));
         EXPECT_EQ(JsonText(Drop()->layers.json()), expected);
     }
 }
@@ -184,15 +187,16 @@ TEST_F(SpotTrackerTest, AnUploadIsAttachedByItsContentPart) {
         job.entityId = "s";
         job.contentId = "c";
         job.contentPart = part;
-        Spot::UpdateContentsAfterUpload([&](const auto& error) { outcomes.push_back(error ? error->errorMessage : "ok"); },
-                                        job, media);
+        Spot::UpdateContentsAfterUpload(
+            [&](const auto& error) { outcomes.push_back(error ? error->errorMessage : "ok"); }, job, media);
     }
     Run(0.2);
     EXPECT_THAT(outcomes, ElementsAre("ok", "ok", "Gone"));
 
     Json content = {{"type", "image"}, {"uri", "http://a/b"}, {"reference", media.refJson()}};
     const auto updates = server.Calls("spots:updateContent");
-    EXPECT_EQ(updates.at(1).first(), Json({{"spotId", "s"}, {"content", {{"preview", content}, {"_id", "c"}}}}));
+    EXPECT_EQ(updates.at(1).first(),
+              Json({{"spotId", "s"}, {"content", {{"preview", content}, {"_id", "c"}}}}));
     content["_id"] = "c";
     EXPECT_EQ(updates.at(0).first(), Json({{"spotId", "s"}, {"content", content}}));
     EXPECT_EQ(server.Calls("spots:addTeaser").at(0).first(), updates.at(0).first());

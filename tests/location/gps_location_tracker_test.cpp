@@ -134,7 +134,8 @@ TEST_F(TrackerTest, NewItemsGoFiveMetresAlongTheCompass) {
         platform.location.position = {0, c.longitude};
         platform.location.compass = c.heading;
         Run(1.1);
-        for (const Location& ahead : {tracker().getSpawnPositionAlternative(), tracker().getSpawnPosition()}) {
+        for (const Location& ahead :
+             {tracker().getSpawnPositionAlternative(), tracker().getSpawnPosition()}) {
             EXPECT_NEAR(ahead.latitude, c.expectedLatitude, 1e-9);
             EXPECT_NEAR(ahead.longitude, c.expectedLongitude, 1e-7);
         }

@@ -56,8 +56,9 @@ TEST_F(LocationServicesTest, TheStubAsksTheServerAfterEachRetrievalMoveWithoutLo
     LaunchInTheWorld(NEARBY_ON);
     const auto requests = platform.http.To("/api/spotsNearby");
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0]->request.url,
-              "http://server.test/api/spotsNearby?client=vantle&user=user1&token=apiSecret&lat=52.52&lon=13.405");
+    EXPECT_EQ(
+        requests[0]->request.url,
+        "http://server.test/api/spotsNearby?client=vantle&user=user1&token=apiSecret&lat=52.52&lon=13.405");
     EXPECT_EQ(Logged("SendServerRequest"), 1);
     EXPECT_EQ(Logged(FakeServer::API_TOKEN), 0);
 

@@ -15,10 +15,11 @@ TEST(LocationUtils, APointTravelsAsTextsAndComesBack) {
 }
 
 TEST(LocationUtils, WhatIsNoPointOnEarthReadsAsZero) {
-    for (const char* text : {R"(null)", R"({"coordinates":[1,2]})", R"({"type":"Line","coordinates":[1,2]})",
-                             R"({"type":"Point"})", R"({"type":"Point","coordinates":[1]})",
-                             R"({"type":"Point","coordinates":[1,"NaN"]})", R"({"type":"Point","coordinates":["inf",2]})",
-                             R"({"type":"Point","coordinates":[1,[2]]})", R"({"type":"Point","coordinates":[1,91]})"}) {
+    for (const char* text :
+         {R"(null)", R"({"coordinates":[1,2]})", R"({"type":"Line","coordinates":[1,2]})",
+          R"({"type":"Point"})", R"({"type":"Point","coordinates":[1]})",
+          R"({"type":"Point","coordinates":[1,"NaN"]})", R"({"type":"Point","coordinates":["inf",2]})",
+          R"({"type":"Point","coordinates":[1,[2]]})", R"({"type":"Point","coordinates":[1,91]})"}) {
         EXPECT_TRUE(LocationUtils::IsZero(LocationUtils::PositionFromJSON(*ParseJson(text)))) << text;
     }
 }

@@ -29,7 +29,8 @@ TEST(LocalFrame, TheFarSideOfTheEarthIsNotNear) {
 class PlacementTest : public SceneTest {
 protected:
     PlacementTest() {
-        auto& provider = scene->root().Add<PositionProvider>(std::make_unique<DeviceLocationProvider>(platform.location));
+        auto& provider =
+            scene->root().Add<PositionProvider>(std::make_unique<DeviceLocationProvider>(platform.location));
         manager.camera = camera;
         scene->Begin();
         provider.provider().Start();

@@ -8,7 +8,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "adapters/bitmap_image.h"
+#include "view/qt_conversions.h"
 
 namespace Vantle::Desktop {
 namespace {
@@ -70,16 +70,17 @@ std::optional<Bitmap> QtImageCodec::Decode(std::string_view bytes) {
 
 std::string QtImageCodec::EncodePng(const Bitmap& image) {
     QBuffer buffer;
-    if (!ToImage(image).save(&buffer, "png")) throw std::runtime_error("The image cannot be written as PNG");
+    if (!ToQImage(image).save(&buffer, "png")) throw std::runtime_error("The image cannot be written as PNG");
     return buffer.data().toStdString();
 }
 
 Bitmap QtImageCodec::ResizeBilinear(const Bitmap& image, PixelSize size) {
-    return ToBitmap(ToImage(image).scaled(size.x, size.y, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return ToBitmap(ToQImage(image).scaled(size.x, size.y, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 Color QtImageCodec::DominantColor(const Bitmap& image, int quality, bool ignoreWhite, int mipLevel) {
-    const PixelSize reduced = glm::max(PixelSize(image.width, image.height) >> std::clamp(mipLevel, 0, 30), 1);
+    const PixelSize reduced =
+        glm::max(PixelSize(image.width, image.height) >> std::clamp(mipLevel, 0, 30), 1);
     const std::vector<Pixel> samples = Samples(ResizeBilinear(image, reduced), quality, ignoreWhite);
     return samples.empty() ? WHITE : FullestBoxColor(samples);
 }

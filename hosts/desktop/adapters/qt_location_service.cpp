@@ -10,15 +10,19 @@ namespace {
 
 using enum LocationServiceStatus;
 
-double OrZero(double value) { return std::isfinite(value) ? value : 0; }
+double OrZero(double value) {
+    return std::isfinite(value) ? value : 0;
+}
 
 }  // namespace
 
-QtLocationService::QtLocationService() : source_(QGeoPositionInfoSource::createDefaultSource(nullptr)) {
+QtLocationService::QtLocationService(Compass compass)
+    : compass_(std::move(compass)), source_(QGeoPositionInfoSource::createDefaultSource(nullptr)) {
     if (source_) Listen();
 }
 
-QtLocationService::QtLocationService(const QString& nmeaPath) : log_(std::make_unique<QFile>(nmeaPath)) {
+QtLocationService::QtLocationService(Compass compass, const QString& nmeaPath)
+    : compass_(std::move(compass)), log_(std::make_unique<QFile>(nmeaPath)) {
     if (!log_->open(QIODevice::ReadOnly)) {
         throw std::runtime_error("Cannot read the NMEA log " + nmeaPath.toStdString() + ": " +
                                  log_->errorString().toStdString());
@@ -33,7 +37,8 @@ QtLocationService::~QtLocationService() = default;
 
 void QtLocationService::Listen() {
     using Source = QGeoPositionInfoSource;
-    QObject::connect(source_.get(), &Source::positionUpdated, [this](const auto& position) { Take(position); });
+    QObject::connect(source_.get(), &Source::positionUpdated,
+                     [this](const auto& position) { Take(position); });
     QObject::connect(source_.get(), &Source::errorOccurred, [this](Source::Error error) {
         if (error != Source::NoError && error != Source::UpdateTimeoutError) status_ = Failed;
     });
@@ -54,9 +59,6 @@ void QtLocationService::Take(const QGeoPositionInfo& position) {
                  .altitude = OrZero(where.altitude()),
                  .horizontalAccuracy = OrZero(position.attribute(QGeoPositionInfo::HorizontalAccuracy)),
                  .timestampSeconds = static_cast<double>(position.timestamp().toMSecsSinceEpoch()) / 1000};
-    if (position.hasAttribute(QGeoPositionInfo::Direction)) {
-        heading_ = OrZero(position.attribute(QGeoPositionInfo::Direction));
-    }
 }
 
 }  // namespace Vantle::Desktop

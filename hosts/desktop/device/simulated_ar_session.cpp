@@ -32,7 +32,9 @@ std::optional<ArPose> SimulatedArSession::AnchorPose(AnchorId id) const {
 std::vector<TrackedFace> SimulatedArSession::faces() const {
     if (!running_ || !tracksFaces_ || facing_ != Facing::User) return {};
     // It looks into the camera, and sways a little as a head does.
-    const auto sway = [this](double rate) { return static_cast<float>(std::sin(walker_.elapsedSeconds * rate)); };
+    const auto sway = [this](double rate) {
+        return static_cast<float>(std::sin(walker_.elapsedSeconds * rate));
+    };
     const ArPose camera = pose();
     const Vec3 offset{0.008f * sway(0.7), 0.005f * sway(1.1), ARMS_LENGTH};
     const Quat turn = RotationFromAngles({3 * sway(0.9), 180 + 8 * sway(0.6), 2 * sway(0.5)});
