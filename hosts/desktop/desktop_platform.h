@@ -1,8 +1,10 @@
 #pragma once
 
+#include "adapters/curl_http.h"
 #include "adapters/desktop_device.h"
 #include "adapters/qt_image_codec.h"
 #include "adapters/qt_texts.h"
+#include "adapters/qt_web_sockets.h"
 #include "device/simulated_android_activity.h"
 #include "device/simulated_motion.h"
 #include "host.h"
@@ -32,8 +34,8 @@ struct DesktopPlatform {
     Testing::FakeWorkerTasks workerTasks;
 
     // The network
-    Testing::FakeHttp http{loop};
-    Testing::FakeWebSockets webSockets{loop};
+    CurlHttp http{mainQueue};
+    QtWebSockets webSockets{mainQueue};
     Testing::FakeBrowser browser{loop};
 
     // Accounts
