@@ -8,7 +8,8 @@ namespace Vantle::Networking {
 MediaObject::MediaObject() : id(NewGuid()) {}
 
 const std::optional<std::string>& MediaObject::creatorId() const {
-    if (!creatorId_ && Users::UserManager::instance) creatorId_ = Users::UserManager::instance->user()->userId;
+    if (!creatorId_ && Users::UserManager::instance)
+        creatorId_ = Users::UserManager::instance->user()->userId;
     return creatorId_;
 }
 

@@ -145,7 +145,7 @@ void UploadSpooler::AttachToSpot(const MediaObject& mediaObject) {
     const auto answered = WhileAlive(*attempt_, [this, mediaObject](const std::optional<UploadError>& error) {
         error ? FailAttempt({error->state, error->errorMessage}) : CompleteJob(mediaObject);
     });
-    Spot::UpdateContentsAfterUpload(answered, *currentJob_, mediaObject);
+    attempt_->request = Spot::UpdateContentsAfterUpload(answered, *currentJob_, mediaObject);
 }
 
 void UploadSpooler::CompleteJob(const MediaObject& mediaObject) {

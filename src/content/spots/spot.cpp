@@ -35,8 +35,8 @@ bool Spot::isOwn() const {
     return same(creator->userId, users->user()->userId) || same(creator->username, users->user()->username);
 }
 
-void Spot::UpdateContentsAfterUpload(UploadCallback callback, const UploadJob& job,
-                                     const MediaObject& mediaObject) {
+RequestHandle Spot::UpdateContentsAfterUpload(UploadCallback callback, const UploadJob& job,
+                                              const MediaObject& mediaObject) {
     Json content = {
         {"type", mediaObject.objectType}, {"uri", mediaObject.uri}, {"reference", mediaObject.refJson()}};
     if (job.contentPart == ContentPart::Preview) content = Json::object({{"preview", content}});
@@ -46,7 +46,7 @@ void Spot::UpdateContentsAfterUpload(UploadCallback callback, const UploadJob& j
         if (!callback) return;
         callback(call.error ? std::optional(UploadError{.errorMessage = call.error->reason}) : std::nullopt);
     };
-    NetworkConnectionManager::instance->CallReliable(
+    return NetworkConnectionManager::instance->CallReliable(
         report, true, job.contentPart == ContentPart::TeaserVideo ? "spots:addTeaser" : "spots:updateContent",
         {parameter});
 }

@@ -23,8 +23,8 @@ public:
     bool isOwn() const override;
 
     // Has the server attach an uploaded file to the job's spot.
-    static void UpdateContentsAfterUpload(UploadCallback callback, const Networking::UploadJob& job,
-                                          const Networking::MediaObject& mediaObject);
+    static RequestHandle UpdateContentsAfterUpload(UploadCallback callback, const Networking::UploadJob& job,
+                                                   const Networking::MediaObject& mediaObject);
 
     std::shared_ptr<Users::User> creator;
 };
