@@ -2,11 +2,17 @@
 
 #include "adapters/curl_http.h"
 #include "adapters/desktop_device.h"
+#include "adapters/protected_store.h"
 #include "adapters/qt_image_codec.h"
 #include "adapters/qt_texts.h"
 #include "adapters/qt_web_sockets.h"
+#include "adapters/thread_pool.h"
 #include "device/simulated_android_activity.h"
+#include "device/simulated_gyroscope.h"
 #include "device/simulated_motion.h"
+#include "device/simulated_permissions.h"
+#include "device/simulated_push_client.h"
+#include "device/simulated_share_sheet.h"
 #include "host.h"
 #include "platform/ports.h"
 #include "support/fake_platform.h"
@@ -24,14 +30,14 @@ struct DesktopPlatform {
     // The device
     DesktopDevice device{host};
     DesktopScreen screen{host};
-    Testing::FakeFiles files;
-    Testing::FakeKeyValueStore preferences;
-    Testing::FakeKeyValueStore protectedStore;
+    DiskFiles files{host.options.dataDir};
+    FileStore preferences{files, files.DataPath("preferences.json")};
+    std::unique_ptr<KeyValueStore> secrets = OpenProtectedStore(host.options, files);
+    KeyValueStore& protectedStore = *secrets;
     QtTexts texts{*host.window.engine()};
-    Testing::FakePermissions permissions;
-    Testing::FakeGyroscope gyroscope;
-    Testing::FakePushClient push;
-    Testing::FakeWorkerTasks workerTasks;
+    SimulatedPermissions permissions{host, preferences};
+    SimulatedPushClient push{host};
+    ThreadPool workerTasks{mainQueue};
 
     // The network
     CurlHttp http{mainQueue};
@@ -42,13 +48,14 @@ struct DesktopPlatform {
     Testing::FakeAppleSignIn appleSignIn;
     Testing::FakeFacebookSdk facebook;
     Testing::FakeGoogleSignIn googleSignIn;
-    Testing::FakeShareSheet shareSheet{loop};
+    SimulatedShareSheet shareSheet{host};
 
     // The user's surroundings
     SimulatedMotion motion{host, permissions};
     LocationService& location = *motion.location;
     ArSession& arSession = motion.arSession;
     SimulatedAndroidActivity androidActivity{device};
+    SimulatedGyroscope gyroscope{arSession};
 
     // Pictures and sound
     Testing::FakeFrameReader frameReader;

@@ -5,6 +5,10 @@
 
 namespace Vantle::inline Platform {
 
+// The first times an attitude times the second is the camera's rotation in the scene. Written w, x, y, z.
+inline constexpr Quat SENSOR_TO_SCENE{0.5f, 0.5f, 0.5f, -0.5f};
+inline constexpr Quat CAMERA_TO_DEVICE{0, 0, 0, 1};
+
 class Gyroscope : public Port {
 public:
     virtual bool available() const = 0;

@@ -6,9 +6,6 @@ namespace Vantle::Util {
 namespace {
 
 constexpr float UPDATE_INTERVAL_SECONDS = 0.0167f;
-// Written w, x, y, z. Together they take the sensor's frame into the scene's.
-constexpr Quat BEFORE_ATTITUDE{0.5f, 0.5f, 0.5f, -0.5f};
-constexpr Quat AFTER_ATTITUDE{0, 0, 0, 1};
 
 }  // namespace
 
@@ -19,7 +16,7 @@ void NativeDeviceOrientation::InitGyroscope(Gyroscope& gyroscope) {
 
 Quat NativeDeviceOrientation::Raw(Gyroscope& gyroscope) {
     if (!gyroInitialized) InitGyroscope(gyroscope);
-    return gyroscope.available() ? BEFORE_ATTITUDE * gyroscope.attitude() * AFTER_ATTITUDE : NO_ROTATION;
+    return gyroscope.available() ? SENSOR_TO_SCENE * gyroscope.attitude() * CAMERA_TO_DEVICE : NO_ROTATION;
 }
 
 float NativeDeviceOrientation::Roll(Gyroscope& gyroscope) {

@@ -19,7 +19,8 @@ void SimulatedShareSheet::ShareText(const SharedText& text) {
 
 void SimulatedShareSheet::ShareFile(const std::string& address, std::function<void(bool)> closed) {
     constexpr std::string_view PREFIX = "file://";
-    const QString path = QString::fromStdString(address.substr(address.starts_with(PREFIX) ? PREFIX.size() : 0));
+    const QString path =
+        QString::fromStdString(address.substr(address.starts_with(PREFIX) ? PREFIX.size() : 0));
     const QUrl file = QUrl::fromLocalFile(path);
     Open({}, file.fileName(), path, file);
     closed_ = std::move(closed);
@@ -34,7 +35,8 @@ void SimulatedShareSheet::copy() {
     Close(true);
 }
 
-void SimulatedShareSheet::Open(const QString& title, const QString& subject, const QString& text, const QUrl& file) {
+void SimulatedShareSheet::Open(const QString& title, const QString& subject, const QString& text,
+                               const QUrl& file) {
     Close(false);
     title_ = title;
     subject_ = subject;
@@ -45,7 +47,8 @@ void SimulatedShareSheet::Open(const QString& title, const QString& subject, con
 }
 
 void SimulatedShareSheet::Close(bool shared) {
-    if (auto closed = std::exchange(closed_, nullptr)) host_.mainQueue.Post([closed, shared] { closed(shared); });
+    if (auto closed = std::exchange(closed_, nullptr))
+        host_.mainQueue.Post([closed, shared] { closed(shared); });
     open_ = false;
     emit changed();
 }
