@@ -56,6 +56,7 @@ bool SettingsManager::Load() {
         }
     } catch (const FileError& error) {
         EngineLog::Error(Line("Load", error.what()));
+        loadFailed_ = true;
         return false;
     }
     MergeSecrets();
@@ -66,6 +67,9 @@ bool SettingsManager::Load() {
 
 bool SettingsManager::Save() {
     if (detailedLogging) EngineLog::Info(Line("Save", ""));
+    // What could not be read may be intact. Only a new sign-in is a reason to replace it.
+    if (loadFailed_ && settings.credentials.autoLoginToken.empty()) return false;
+    loadFailed_ = false;
     settings.version = ports().device.info().appVersion;
     if (const auto users = Users::UserManager::instance) settings.user = users->user();
 

@@ -33,6 +33,7 @@ private:
 
     // What the older file held has been read, but is not yet stored anywhere else.
     bool userFileRead_ = false;
+    bool loadFailed_ = false;
 };
 
 }  // namespace Vantle::App

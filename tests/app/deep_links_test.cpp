@@ -39,7 +39,7 @@ TEST_F(DeepLinksTest, TheHostDecidesAndTheTokenStaysOutOfTheLog) {
         if (route.empty()) {
             EXPECT_THAT(TakeInvitations(), IsEmpty());
         } else {
-            EXPECT_THAT(TakeInvitations(), ElementsAre(HasSubstr(route + "'")));
+            EXPECT_THAT(TakeInvitations(), ElementsAre(HasSubstr(route + "&")));
         }
         EXPECT_FALSE(DeepLinkManager::instance->deeplinkUrl);
     }

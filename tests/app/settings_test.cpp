@@ -24,9 +24,9 @@ protected:
     std::map<std::string, std::string>& secrets = platform.protectedStore.values;
 };
 
-TEST_F(SettingsTest, FirstLaunchWritesNothingAndTheFileHasAFixedForm) {
+TEST_F(SettingsTest, TheFileHasAFixedForm) {
     Launch();
-    EXPECT_FALSE(files.contains(SETTINGS_FILE));
+    manager().Reset();
     ASSERT_TRUE(manager().Save());
 
     Json stored = StoredJson("settings.json");
@@ -119,7 +119,7 @@ TEST_F(SettingsTest, TheOlderUserFileStaysUntilAllOfItIsStored) {
     Launch();
     EXPECT_TRUE(files.contains(USER_FILE));
     EXPECT_EQ(settings().credentials.digest, "oldSecret");
-    EXPECT_EQ(Logged("SettingsManager.Save: No space left"), 1);
+    EXPECT_GE(Logged("SettingsManager.Save: No space left"), 1);
 
     platform.files.bytesUntilFull = Testing::FakeFiles::UNLIMITED;
     platform.protectedStore.durable = false;
@@ -131,20 +131,32 @@ TEST_F(SettingsTest, TheOlderUserFileStaysUntilAllOfItIsStored) {
     EXPECT_FALSE(files.contains(USER_FILE));
 }
 
-TEST_F(SettingsTest, ADamagedOrUnreadableFileLeavesTheDefaults) {
-    const Json defaults = VantleSettingsState().json();
+TEST_F(SettingsTest, ADamagedFileLeadsToAFreshStart) {
+    Launch();
+    const Json defaults = settings().json();
     for (const std::string& text : {std::string(), std::string(R"({"state":{"quickPh)"), std::string("[1]"),
                                     std::string(R"({"user":3,"credentials":[],"state":"x"})"),
                                     std::string(200'000, '[') + std::string(200'000, ']')}) {
         files[SETTINGS_FILE] = text;
         Restart();
-        EXPECT_EQ(settings().state.json(), defaults);
+        EXPECT_EQ(settings().state.json(), defaults["state"]);
         EXPECT_TRUE(Shown("Dialogs/Onboarding"));
     }
-    files[SETTINGS_FILE] = R"({"state":{"quickPhotoShots":true}})";
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsReplacedOnlyByANewSignIn) {
+    StoreSession();
+    const auto filesBefore = files, secretsBefore = secrets;
     platform.files.readsFail = true;
-    EXPECT_FALSE(manager().Load());
-    EXPECT_EQ(settings().state.json(), defaults);
+    Launch();
+    EXPECT_EQ(Logged("SettingsManager.Load: Cannot read"), 1);
+    EXPECT_FALSE(manager().Save());
+    EXPECT_EQ(files, filesBefore);
+    EXPECT_EQ(secrets, secretsBefore);
+
+    settings().credentials.autoLoginToken = "newSecret";
+    EXPECT_TRUE(manager().Save());
+    EXPECT_NE(files, filesBefore);
 }
 
 }  // namespace

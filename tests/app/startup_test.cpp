@@ -27,6 +27,7 @@ protected:
         platform.protectedStore.values["auth.apple.userId"] = "appleUser";
         platform.protectedStore.values["auth.apple.accessToken"] = "appleSecret";
         platform.appleSignIn.isSupported = true;
+        platform.device.facts.platform = RuntimePlatform::IPhone;
     }
     static ApplicationManager& app() { return *ApplicationManager::instance; }
     static std::string dialog() {
