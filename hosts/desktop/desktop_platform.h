@@ -7,6 +7,7 @@
 #include "adapters/qt_texts.h"
 #include "adapters/qt_web_sockets.h"
 #include "adapters/thread_pool.h"
+#include "adapters/web_engine_browser.h"
 #include "device/simulated_android_activity.h"
 #include "device/simulated_gyroscope.h"
 #include "device/simulated_motion.h"
@@ -42,7 +43,7 @@ struct DesktopPlatform {
     // The network
     CurlHttp http{mainQueue};
     QtWebSockets webSockets{mainQueue};
-    Testing::FakeBrowser browser{loop};
+    WebEngineBrowser browser{host};
 
     // Accounts
     Testing::FakeAppleSignIn appleSignIn;

@@ -10,6 +10,8 @@ public:
     // The screen's pixels, in which input, safe area and the web view's frame are measured.
     virtual PixelSize size() const = 0;
     virtual Area safeArea() const = 0;
+    // Pixels per interface unit.
+    virtual float density() const { return 1; }
     // The pixels in which the world is rendered and captured, stretched over the whole screen. It is
     // the size until another is set.
     virtual PixelSize resolution() const = 0;

@@ -1,4 +1,5 @@
 #include "content/beams/beam_button.h"
+#include "net/network_connection_manager.h"
 #include "scene/sections.h"
 #include "scene/wiring.h"
 #include "ui/display/requirements.h"
@@ -28,6 +29,9 @@ void BuildInterfaceManager(Scene& scene, SceneConfig& config) {
 
     auto& splash = AddHidden(scene.root(), "Splash").Add<SplashScreen>();
     splash.canvas = splash.object().CreateChild("Canvas");
+    const bool mainEdition = scene.root().FindInChildren<Networking::NetworkConnectionManager>()->client ==
+                             App::ClientName::Vantle;
+    AddChild<TextWidget>(*splash.canvas, "Title", mainEdition ? "Vantle" : "Tarrowmere");
     manager.splash = splash;
 }
 

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
+#include "platform/ports.h"
+#include "platform/screen.h"
 #include "scene/sections.h"
 #include "scene/wiring.h"
 #include "ui/display/requirements.h"
@@ -32,10 +35,14 @@ void BuildWebView(SceneObject& web, SceneConfig& config) {
     auto& view = AddChild<VantleWebView>(web, "View");
     view._debug = config.verbose();
     // A framed page is a card between the top bar, whose buttons close it, and the capture controls.
-    view.paddingTop = config.Value("web.paddingTop", 92);
-    view.paddingLeft = config.Value("web.paddingLeft", 12);
-    view.paddingRight = config.Value("web.paddingRight", 12);
-    view.paddingBottom = config.Value("web.paddingBottom", 184);
+    const float density = web.scene().ports().screen.density();
+    const auto pixels = [&](std::string_view key, float units) {
+        return static_cast<int>(std::lround(config.Value(key, units) * density));
+    };
+    view.paddingTop = pixels("web.paddingTop", 92);
+    view.paddingLeft = pixels("web.paddingLeft", 8);
+    view.paddingRight = pixels("web.paddingRight", 8);
+    view.paddingBottom = pixels("web.paddingBottom", 184);
     config.Apply("web.retryPageLoadDelay", view.retryPageLoadDelay);
     ApplyName(config, "web.bridgeObject", view.bridgeObject, "_$");
     ApplyName(config, "web.messageScheme", view.messageScheme, "+-.");

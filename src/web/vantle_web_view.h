@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/json.h"
@@ -82,6 +83,11 @@ public:
 
 private:
     struct Presentation;
+    // Hides that overlap share one slide and one reset.
+    struct PendingHide {
+        bool resetRoute;
+        std::vector<std::function<void()>> completions;
+    };
 
     void WhenWoken() override;
     void WhenStarted() override;
@@ -92,8 +98,8 @@ private:
 
     void ShowWebView(const Presentation& presentation, unsigned request);
     void BeginHide(std::function<void()> completion, bool resetRoute);
-    Routine SlideOut(std::function<void()> completion, bool resetRoute);
-    void Reset(bool resetRoute);
+    Routine SlideOut();
+    void FinishHide();
 
     void OnPageStarted(const std::string& url);
     void OnPageFinished(int status, const std::string& url);
@@ -106,7 +112,7 @@ private:
     bool _frosted = false;
     bool browserCreated_ = false;
     unsigned latestRequest_ = 0;
-    int hidesUnderWay_ = 0;
+    std::optional<PendingHide> pendingHide_;
 };
 
 }  // namespace Vantle::UI

@@ -46,7 +46,7 @@ void VantleWebView::Show(std::optional<std::string> route, bool replace, bool to
     if (open) {
         Log("Show", "Another web view already open; hiding it first");
         BeginHide(show, true);
-    } else if (hidesUnderWay_ > 0) {
+    } else if (pendingHide_) {
         // Shown now, the page would be taken away again by the end of that hide.
         BeginHide(show, false);
     } else {
@@ -98,31 +98,32 @@ void VantleWebView::Hide(std::function<void()> completion, bool resetRoute) {
 void VantleWebView::BeginHide(std::function<void()> completion, bool resetRoute) {
     Log("Hide");
     OnHide.Raise();
-    ++hidesUnderWay_;
-    StartRoutine(SlideOut(std::move(completion), resetRoute));
+    const bool underWay = pendingHide_.has_value();
+    if (!underWay) pendingHide_.emplace();
+    pendingHide_->resetRoute |= resetRoute;
+    if (completion) pendingHide_->completions.push_back(std::move(completion));
+    if (!underWay) StartRoutine(SlideOut());
 }
 
-Routine VantleWebView::SlideOut(std::function<void()> completion, bool resetRoute) {
+Routine VantleWebView::SlideOut() {
     co_await NextFrame();
-    // Before the completion, which may show a page with a toolbar of its own.
+    // Before the completions, which may show a page with a toolbar of its own.
     browser().SetToolbarShown(false);
-    const std::function<void()> finish = WhileAlive(*this, [this, completion, resetRoute] {
-        --hidesUnderWay_;
-        Reset(resetRoute);
-        if (completion) completion();
-    });
+    const std::function<void()> finish = WhileAlive(*this, [this] { FinishHide(); });
     if (!browser().Hide(EdgeOf(lastTransition), SLIDE_SECONDS, finish)) finish();
 }
 
-void VantleWebView::Reset(bool resetRoute) {
-    Log("Hide.Reset", fmt::format("resetRoute: {}", BoolText(resetRoute)));
-    if (resetRoute) SetRoute("/", true);
+void VantleWebView::FinishHide() {
+    const PendingHide hide = *std::exchange(pendingHide_, std::nullopt);
+    Log("Hide.Reset", fmt::format("resetRoute: {}", BoolText(hide.resetRoute)));
+    if (hide.resetRoute) SetRoute("/", true);
     setFullscreen(true);
     setTransparent(true);
     setFrosted(false);
     Log("Hide.Reset", "open => false");
     open = false;
     OnHidden.Raise();
+    for (const auto& completion : hide.completions) completion();
 }
 
 void VantleWebView::setFullscreen(bool fullscreen) {

@@ -48,6 +48,16 @@ public:
     void TypeKeys(const std::string& text);
     void Await(const std::string& what, const std::function<bool()>& condition, double limitSeconds = 60);
 
+    // Waits until the browser has slid in and shows the page of that name (see tools/devserver/README.md).
+    void AwaitPage(const std::string& name);
+    void AwaitPageClosed();
+    // The value of a JavaScript expression in the current page, as text. None when it fails.
+    std::optional<std::string> EvaluateInPage(const std::string& expression);
+    void AwaitInPage(const std::string& condition);
+    // These wait for the element, scroll to it and use the real mouse and keyboard.
+    void ClickInPage(const std::string& selector);
+    void TypeInPage(const std::string& selector, const std::string& text);
+
     // Saves build/PRESET/screenshots/NAME.png.
     void Screenshot(const std::string& name);
     // How many lines contain the text. Set VANTLE_TEST_LOG=1 to see them as they come.

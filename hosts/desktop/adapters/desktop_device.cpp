@@ -46,7 +46,11 @@ PixelSize DesktopScreen::size() const {
 Area DesktopScreen::safeArea() const {
     constexpr float STATUS_BAR_HEIGHT = 24;  // in interface units
     const Vec2 whole = size();
-    return {0, 0, whole.x, whole.y - STATUS_BAR_HEIGHT * static_cast<float>(host_.window.devicePixelRatio())};
+    return {0, 0, whole.x, whole.y - STATUS_BAR_HEIGHT * density()};
+}
+
+float DesktopScreen::density() const {
+    return static_cast<float>(host_.window.devicePixelRatio());
 }
 
 PixelSize DesktopScreen::resolution() const {

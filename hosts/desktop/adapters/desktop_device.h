@@ -27,6 +27,7 @@ public:
 
     PixelSize size() const override;
     Area safeArea() const override;
+    float density() const override;
     PixelSize resolution() const override;
     void setResolution(PixelSize resolution) override;
     int targetFrameRate() const override { return frameRate_; }

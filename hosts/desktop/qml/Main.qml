@@ -28,7 +28,7 @@ Item {
         FaceMaskPicker { anchors.fill: parent }
         CaptureOverlays { anchors.fill: parent }
         Dialogs { anchors.fill: parent }
-        BrowserLayer { anchors.fill: parent }
+        BrowserLayer { anchors.fill: parent; backdrop: world }
         ModalBox { anchors.fill: parent }
         Splash { anchors.fill: parent }
         SystemPrompts { anchors.fill: parent }
