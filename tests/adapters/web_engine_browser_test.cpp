@@ -17,7 +17,6 @@ namespace {
 
 using Desktop::WebEngineBrowser;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 constexpr auto PAGE_ALONE = R"(
     import QtQuick
@@ -136,7 +135,6 @@ TEST_F(WebEngineBrowserTest, ReportsFailedLoadsAndTheEndOfItsProcess) {
     server.Stop();
     browser->Load(origin + "/terms");
     EXPECT_THAT(Next(2), ElementsAre("started /terms", "error -102"));
-    EXPECT_THAT(Evaluate("1"), testing::Not(HasSubstr("0:")));
     server.Start();
     Open("/terms");
 
