@@ -13,7 +13,6 @@ using Vantle::Json;
 class ConnectionFixture : public Vantle::Testing::SceneTest {
 protected:
     ConnectionFixture() {
-        scene->Begin();
         connection.OnDisconnected.Add(*this, [this](DdpConnection&) { events.push_back("disconnected"); });
         connection.OnConnectionClosed.Add(*this, [this](DdpConnection&) { events.push_back("closed"); });
         connection.OnError.Add(*this, [this](const DdpError& error) {
@@ -22,6 +21,10 @@ protected:
         connection.OnMessageReceived.Add(*this, [this](DdpConnection&, const Json&) { ++messagesHandled; });
     }
 
+    Vantle::Scene& BegunScene() {
+        scene->Begin();
+        return *scene;
+    }
     Vantle::Testing::FakeSocketPeer& peer() { return *platform.webSockets.peers.back(); }
     // What the client has sent since the last look.
     std::vector<std::string> Sent() { return std::exchange(peer().sent, {}); }
@@ -46,7 +49,7 @@ protected:
         Step();
     }
 
-    DdpConnection connection{*scene, "ws://server.test/websocket"};
+    DdpConnection connection{BegunScene(), "ws://server.test/websocket"};
     std::vector<std::string> events;
     int messagesHandled = 0;
 };
