@@ -14,6 +14,7 @@
 #include "device/simulated_permissions.h"
 #include "device/simulated_push_client.h"
 #include "device/simulated_share_sheet.h"
+#include "device/simulated_sign_in.h"
 #include "host.h"
 #include "platform/ports.h"
 #include "support/fake_platform.h"
@@ -46,9 +47,10 @@ struct DesktopPlatform {
     WebEngineBrowser browser{host};
 
     // Accounts
-    Testing::FakeAppleSignIn appleSignIn;
-    Testing::FakeFacebookSdk facebook;
-    Testing::FakeGoogleSignIn googleSignIn;
+    SimulatedAccounts accounts{mainQueue, preferences, host.options.development};
+    SimulatedAppleSignIn appleSignIn{accounts, device};
+    SimulatedFacebookSdk facebook{accounts};
+    SimulatedGoogleSignIn googleSignIn{accounts};
     SimulatedShareSheet shareSheet{host};
 
     // The user's surroundings

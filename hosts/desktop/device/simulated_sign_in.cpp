@@ -15,7 +15,9 @@ constexpr auto FACEBOOK_USER_ID = "simulated-facebook-user";
 constexpr int APPLE_UNKNOWN_ERROR = 1000, APPLE_CANCELLED = 1001;
 constexpr int GOOGLE_SIGN_IN_REQUIRED = 4, GOOGLE_NOT_CONNECTED = 17;
 
-std::string MadeUpToken() { return "simulated-token-" + NewGuid(); }
+std::string MadeUpToken() {
+    return "simulated-token-" + NewGuid();
+}
 
 AppleCredential MadeUpAppleCredential() {
     return {.userId = APPLE_USER_ID, .authorizationCode = MadeUpToken(), .identityToken = MadeUpToken()};
@@ -26,18 +28,24 @@ AppleCredential MadeUpAppleCredential() {
 SimulatedConsent::SimulatedConsent(const SimulatedAccounts& accounts, const std::string& provider)
     : accounts_(accounts), key_("simulated.signedIn." + provider) {}
 
-bool SimulatedConsent::given() const { return accounts_.available && accounts_.preferences.Get(key_); }
+bool SimulatedConsent::given() const {
+    return accounts_.available && accounts_.preferences.Get(key_);
+}
 
 void SimulatedConsent::Give() {
     if (accounts_.available) accounts_.preferences.Set(key_, "1");
 }
 
-void SimulatedConsent::Withdraw() { accounts_.preferences.Remove(key_); }
+void SimulatedConsent::Withdraw() {
+    accounts_.preferences.Remove(key_);
+}
 
 SimulatedAppleSignIn::SimulatedAppleSignIn(const SimulatedAccounts& accounts, const Device& device)
     : accounts_(accounts), device_(device) {}
 
-bool SimulatedAppleSignIn::supported() const { return device_.info().isIPhone(); }
+bool SimulatedAppleSignIn::supported() const {
+    return device_.info().isIPhone();
+}
 
 bool SimulatedAppleSignIn::Available(const Failure& failed) {
     if (!accounts_.available) answers_.push_back([failed] { failed({APPLE_UNKNOWN_ERROR, NOT_AVAILABLE}); });
@@ -45,7 +53,8 @@ bool SimulatedAppleSignIn::Available(const Failure& failed) {
 }
 
 void SimulatedAppleSignIn::GetCredentialState(const std::string& userId,
-                                              std::function<void(AppleCredentialState)> done, Failure failed) {
+                                              std::function<void(AppleCredentialState)> done,
+                                              Failure failed) {
     if (!Available(failed)) return;
     const bool known = consent_.given() && userId == APPLE_USER_ID;
     answers_.push_back(
@@ -90,7 +99,8 @@ void SimulatedFacebookSdk::RetrieveLoginStatus(LoginCallback done) {
     accounts_.mainQueue.Post([done, result] { done(result); });
 }
 
-void SimulatedFacebookSdk::GraphGet(const std::string&, std::function<void(const FacebookGraphResult&)> done) {
+void SimulatedFacebookSdk::GraphGet(const std::string&,
+                                    std::function<void(const FacebookGraphResult&)> done) {
     FacebookGraphResult result;
     if (consent_.given()) {
         result.body = JsonText({{"id", FACEBOOK_USER_ID},
@@ -120,8 +130,9 @@ void SimulatedGoogleSignIn::SignInSilently(Completion done) {
                        .displayName = "Greta Example"};
     } else {
         result.outcome = GoogleSignInResult::Outcome::Faulted;
-        result.failure = accounts_.available ? GoogleSignInResult::Failure{GOOGLE_SIGN_IN_REQUIRED, NOT_SIGNED_IN}
-                                             : GoogleSignInResult::Failure{GOOGLE_NOT_CONNECTED, NOT_AVAILABLE};
+        result.failure = accounts_.available
+                             ? GoogleSignInResult::Failure{GOOGLE_SIGN_IN_REQUIRED, NOT_SIGNED_IN}
+                             : GoogleSignInResult::Failure{GOOGLE_NOT_CONNECTED, NOT_AVAILABLE};
     }
     accounts_.mainQueue.Post([done, result] { done(result); });
 }

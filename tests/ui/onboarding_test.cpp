@@ -1,0 +1,150 @@
+#include "app/application_manager.h"
+#include "ui/dialogs/modal.h"
+#include "users/session_test.h"
+
+namespace Vantle::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class Onboarding : public SessionTest {
+protected:
+    // Signed in, at the first dialog that has something to ask.
+    void Begin(std::set<std::string> granted = {}) {
+        platform.permissions.granted = std::move(granted);
+        LaunchSignedOut();
+        users().Register("ana", "a@b", "hunter22");
+        ASSERT_TRUE(AwaitSignIn());
+    }
+    void BeginAtMicrophone() { Begin({FINE_LOCATION_PERMISSION, CAMERA_PERMISSION}); }
+    void Answer(const std::string& button) {
+        Click("Dialogs/" + button);
+        Run(1.2);
+    }
+    void ReachBackgroundLocation() {
+        BeginAtMicrophone();
+        App::ApplicationManager::instance->preferVantleRadar = true;
+        Answer("Microphone/Confirm");
+    }
+    bool Finished() const { return StoredJson("settings.json")["state"]["onboardingFinished"]; }
+};
+
+TEST_F(Onboarding, AsksForEachPermissionAndInsistsOnLocationAndCamera) {
+    Begin();
+    EXPECT_FALSE(Shown("Dialogs/Location/Skip"));
+    for (const std::string name : {"Location", "Camera"}) {
+        platform.permissions.userAgrees = false;
+        Answer(name + "/Confirm");
+        EXPECT_TRUE(Shown("Dialogs/" + name + "/Error"));
+        EXPECT_EQ(Get<TextWidget>("Dialogs/" + name + "/Error").text(), "This permission is required.");
+        EXPECT_FALSE(Shown("AR"));
+        platform.permissions.userAgrees = true;
+        Answer(name + "/Confirm");
+    }
+    EXPECT_TRUE(Shown("AR"));
+    EXPECT_FALSE(Finished());
+
+    platform.permissions.userAgrees = false;
+    Click("Dialogs/Microphone/Confirm");
+    ASSERT_TRUE(RunUntil([&] { return Finished(); }));
+    Run(1.9);
+    EXPECT_EQ(ShownDialog(), "microphonePermissions");
+    Run(0.2);
+    EXPECT_EQ(ShownDialog(), "");
+    EXPECT_EQ(Logged("Total Startup Time"), 1);
+}
+
+TEST_F(Onboarding, ARestartHalfwayAsksOnlyForWhatIsMissing) {
+    Begin();
+    Answer("Location/Confirm");
+    Restart();
+    EXPECT_EQ(ShownDialog(), "cameraPermissions");
+    EXPECT_FALSE(Shown("Dialogs/Location"));
+}
+
+TEST_F(Onboarding, AnIPhoneMaySkipTheLocation) {
+    platform.device.facts.platform = RuntimePlatform::IPhone;
+    Begin();
+    Answer("Location/Skip");
+    EXPECT_EQ(ShownDialog(), "cameraPermissions");
+}
+
+TEST_F(Onboarding, GrantedBackgroundLocationSwitchesTheNotificationsOn) {
+    ReachBackgroundLocation();
+    Answer("BackgroundLocation/Confirm");
+    ASSERT_TRUE(RunUntil([&] { return Finished(); }));
+    EXPECT_TRUE(settings().state.spotsNearbyNotificationsEnabled);
+    Run(5);
+    EXPECT_EQ(server.Calls("application:checkVersion").size(), 1);
+}
+
+TEST_F(Onboarding, RefusedBackgroundLocationSwitchesSpotsNearbyOff) {
+    ReachBackgroundLocation();
+    settings().state.spotsNearbyNotificationsEnabled = true;
+    platform.permissions.userAgrees = false;
+    Answer("BackgroundLocation/Confirm");
+    ASSERT_TRUE(RunUntil([&] { return Finished(); }));
+    EXPECT_FALSE(settings().state.spotsNearbyNotificationsEnabled);
+}
+
+TEST_F(Onboarding, SkippingTheNotificationsTwiceCountsOnce) {
+    BeginAtMicrophone();
+    UI::DialogManager::instance->ShowDialog("notificationPermissions");
+    Answer("Notifications/Skip");
+    Answer("Notifications/Skip");
+    EXPECT_FALSE(settings().state.backgroundNotificationsEnabled);
+    EXPECT_EQ(server.Calls("application:checkVersion").size(), 1);
+}
+
+TEST_F(Onboarding, AUserWithoutANameStaysOnThePageUntilTheNameArrives) {
+    server.ownUser.erase("username");
+    BeginAtMicrophone();
+    Answer("Microphone/Confirm");
+    server.Changed("users", FakeServer::USER_ID, {{"language", "en"}});
+    Run(2);
+    EXPECT_EQ(ShownDialog(), "checkUsername");
+    EXPECT_TRUE(platform.browser.shown);
+    EXPECT_FALSE(Finished());
+
+    server.Changed("users", FakeServer::USER_ID, {{"username", "ana"}});
+    server.Changed("users", FakeServer::USER_ID, {{"language", "de"}});
+    Run(3);
+    EXPECT_EQ(ShownDialog(), "");
+    EXPECT_FALSE(platform.browser.shown);
+    EXPECT_TRUE(Finished());
+    EXPECT_EQ(server.Calls("application:checkVersion").size(), 1);
+}
+
+TEST_F(Onboarding, TheRefusalOfTheVersionOutlastsTheLastDialog) {
+    platform.texts.wordings["dialogs.updateAppVersionAndroid"] = "Get {0}.";
+    server.Answer("application:checkVersion", {{"minVersion", "9.1"}, {"passed", false}});
+    BeginAtMicrophone();
+    Answer("Microphone/Confirm");
+    Run(5);
+    UI::DialogManager::instance->ShowDialog("nonsense");
+    EXPECT_EQ(Logged("Dialog nonsense not found"), 1);
+    EXPECT_EQ(ShownDialog(), "incompatibleVersion");
+    EXPECT_EQ(Get<TextWidget>("Dialogs/IncompatibleVersion/Text").text(), "Get 9.1.");
+}
+
+using ModalBox = AppTest;
+
+TEST_F(ModalBox, RunsTheLatestActionsAndStaysForAFollowUpQuestion) {
+    Launch();
+    UI::Modal& modal = *UI::Modal::instance;
+    std::vector<std::string> actions;
+    modal.Show({"Old", "", "No", "Yes", {}, [&] { actions.push_back("old"); }});
+    modal.Show({"First", "", "No", "Yes", {}, [&] {
+                    modal.Show({"Second", "Sure?", "No", "Yes", {}, [&] { actions.push_back("second"); }});
+                    actions.push_back("first");
+                }});
+    Click("Modal/Right");
+    EXPECT_EQ(modal.animator->state(), "Show");
+    EXPECT_EQ(modal.message->text(), "Sure?\n");
+    Click("Modal/Left");
+    EXPECT_EQ(modal.animator->state(), "Hide");
+    EXPECT_THAT(actions, ElementsAre("first"));
+}
+
+}  // namespace
+}  // namespace Vantle::Testing
