@@ -3,10 +3,10 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
-    <message id="dialogs.discoverTitle"><source></source><translation>Entdecke deine Umgebung</translation></message>
+    <message id="dialogs.discoverTitle"><source></source><translation>Sieh dich um</translation></message>
     <message id="dialogs.discoverText"><source></source><translation>Halte dein Handy hoch und finde, was andere genau hier hinterlassen haben.</translation></message>
     <message id="dialogs.dropTitle"><source></source><translation>Hinterlasse Spuren</translation></message>
-    <message id="dialogs.dropText"><source></source><translation>Lege ein Foto, ein Video oder einen Ton ab. Andere finden es an genau diesem Ort.</translation></message>
+    <message id="dialogs.dropText"><source></source><translation>Lege Fotos, Videos und Töne ab. Andere finden sie genau dort.</translation></message>
     <message id="dialogs.layersTitle"><source></source><translation>Wähle deine Ebenen</translation></message>
     <message id="dialogs.layersText"><source></source><translation>Folge Hashtags oder teile eine private Ebene mit deiner Gruppe.</translation></message>
     <message id="dialogs.friendsTitle"><source></source><translation>Beame es zu Freunden</translation></message>
@@ -18,7 +18,7 @@
     <message id="dialogs.orContinueWith"><source></source><translation>oder weiter mit</translation></message>
     <message id="dialogs.legal"><source></source><translation>Wenn du fortfährst, akzeptierst du die &lt;a href="terms"&gt;Nutzungsbedingungen&lt;/a&gt; und den &lt;a href="privacy"&gt;Datenschutz&lt;/a&gt;.</translation></message>
     <message id="dialogs.loginTitle"><source></source><translation>Willkommen zurück</translation></message>
-    <message id="dialogs.loginText"><source></source><translation>Melde dich an und sieh, was es Neues gibt.</translation></message>
+    <message id="dialogs.loginText"><source></source><translation>Sieh nach, was es Neues gibt.</translation></message>
     <message id="dialogs.registerTitle"><source></source><translation>Komm zu Vantle</translation></message>
     <message id="dialogs.registerText"><source></source><translation>Es dauert nur einen Moment.</translation></message>
     <message id="dialogs.username"><source></source><translation>Benutzername</translation></message>

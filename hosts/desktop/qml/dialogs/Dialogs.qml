@@ -17,6 +17,7 @@ Item {
         anchors.fill: parent
         opacity: wanted ? 1 : 0
         visible: opacity > 0
+        enabled: wanted
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.tint(Theme.background, "#284050D0") }
             GradientStop { position: 0.6; color: Theme.background }
