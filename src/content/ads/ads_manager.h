@@ -9,7 +9,7 @@
 #include "util/logging.h"
 
 namespace Ostrel::DDP {
-class Subscription;
+struct Subscription;
 }
 
 namespace Vantle::Ads {

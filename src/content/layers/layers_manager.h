@@ -10,7 +10,7 @@
 #include "records/layer_set.h"
 
 namespace Ostrel::DDP {
-class Subscription;
+struct Subscription;
 }
 
 namespace Vantle::Layers {

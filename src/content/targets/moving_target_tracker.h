@@ -8,7 +8,7 @@
 #include "content/placeables/placeable_prototype.h"
 
 namespace Ostrel::DDP {
-class Subscription;
+struct Subscription;
 }
 
 namespace Vantle::Tracking {
