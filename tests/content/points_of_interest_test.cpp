@@ -40,7 +40,7 @@ struct PointsOfInterestTest : AppTest {
 };
 
 TEST_F(PointsOfInterestTest, TheRequestNamesPositionEditionLanguageAndSwitchedOffKinds) {
-    platform.device.details.locale = "de-AT";
+    platform.device.facts.locale = "de-AT";
     LaunchInTheWorld();
     const std::string plain = std::string(BASE_URL) + "/api/poisNearby?lat=52.52&lon=13.405&client=vantle";
     EXPECT_EQ(platform.http.To("/api/poisNearby").at(0)->request.url, plain + "&lang=de");
