@@ -59,16 +59,15 @@ TEST_F(TrackerTest, AfterAResumeOnlyTheNewestReadingCountsAndALongBreakRetrieves
     LaunchInTheWorld();
     ComeBackAfter(100);
     Listen();
-    WalkTo(0, 200);
-    platform.location.position = {FromHome(0, 3).latitude, FromHome(0, 3).longitude};
+    platform.location.position.latitude += 1;
+    Step();
+    WalkTo(0, 3);
     Run(0.8);
     EXPECT_EQ(updates, 0);
     Run(3);
     EXPECT_GT(updates, 0);
-    EXPECT_LE(retrievals, 1);
+    EXPECT_EQ(retrievals, 0);
 
-    Run(3);
-    retrievals = 0;
     ComeBackAfter(100);
     Run(3);
     EXPECT_EQ(retrievals, 0);
