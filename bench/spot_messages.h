@@ -10,7 +10,9 @@
 
 namespace Vantle::Bench {
 
-inline std::string SpotId(int number) { return fmt::format("00000000-0000-4000-8000-{:012}", number); }
+inline std::string SpotId(int number) {
+    return fmt::format("00000000-0000-4000-8000-{:012}", number);
+}
 
 // A spot as the server publishes it. Any run of numbers spreads evenly over 250 m around the user.
 inline Json PublishedSpot(int number, const std::string& previewUri) {

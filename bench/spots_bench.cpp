@@ -50,7 +50,8 @@ void SettledSecond(benchmark::State& state) {
     const std::string picture = app.platform.imageCodec.EncodePng({8, 8});
     const auto& queues = PlaceablesManager::instance->queues;
     const auto settled = [&] {
-        for (const auto& download : std::exchange(app.platform.http.exchanges, {})) download->Answer(200, picture);
+        for (const auto& download : std::exchange(app.platform.http.exchanges, {}))
+            download->Answer(200, picture);
         return queues.at("spawn")->jobs.empty() && queues.at("preview")->jobs.empty();
     };
     if (!app.RunUntil(settled)) state.SkipWithError("The spots did not settle");
@@ -75,7 +76,9 @@ int main(int argc, char** argv) {
     QuickestRuns runs;
     benchmark::RunSpecifiedBenchmarks(&runs);
     const double placing = runs.cpuTime("Place/10000");
-    const bool quick = AtMost("10,000 spots placed, against parsing alone", placing / runs.cpuTime("Parse/10000"), 3);
-    const bool linear = AtMost("10,000 spots placed, against 1,000", placing / runs.cpuTime("Place/1000"), 12);
+    const bool quick =
+        AtMost("10,000 spots placed, against parsing alone", placing / runs.cpuTime("Parse/10000"), 3);
+    const bool linear =
+        AtMost("10,000 spots placed, against 1,000", placing / runs.cpuTime("Place/1000"), 12);
     return quick && linear ? 0 : 1;
 }

@@ -33,7 +33,8 @@ public:
     }
     // Not a number for a benchmark that failed, so that no target is met by it.
     double cpuTime(const std::string& name) const {
-        return runs_.contains(name) ? runs_.at(name).GetAdjustedCPUTime() : std::numeric_limits<double>::quiet_NaN();
+        return runs_.contains(name) ? runs_.at(name).GetAdjustedCPUTime()
+                                    : std::numeric_limits<double>::quiet_NaN();
     }
 
 private:
