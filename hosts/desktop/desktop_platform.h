@@ -2,6 +2,10 @@
 
 #include "adapters/curl_http.h"
 #include "adapters/desktop_device.h"
+#include "adapters/media/desktop_gallery.h"
+#include "adapters/media/desktop_microphone.h"
+#include "adapters/media/libav_recorders.h"
+#include "adapters/media/libav_video_player.h"
 #include "adapters/protected_store.h"
 #include "adapters/qt_image_codec.h"
 #include "adapters/qt_texts.h"
@@ -66,10 +70,10 @@ struct DesktopPlatform {
     Testing::FakeSound sound;
 
     // Recording
-    Testing::FakeGallery gallery{loop, files};
-    Testing::FakeRecorders recorders{mainQueue, files};
-    Testing::FakeMicrophone microphone;
-    Testing::FakeVideoPlayer videoPlayer{mainQueue};
+    DesktopGallery gallery{mainQueue, host.window};
+    LibavRecorders recorders{mainQueue};
+    DesktopMicrophone microphone{host.options.microphoneSource};
+    LibavVideoPlayer videoPlayer{mainQueue};
 
     Ports ports = PortsOf(*this);
 };

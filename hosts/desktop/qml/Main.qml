@@ -29,6 +29,7 @@ Item {
         CaptureOverlays { anchors.fill: parent }
         Dialogs { anchors.fill: parent }
         BrowserLayer { anchors.fill: parent; backdrop: world }
+        BusyScreen { anchors.fill: parent }
         ModalBox { anchors.fill: parent }
         Splash { anchors.fill: parent }
         SystemPrompts { anchors.fill: parent }
