@@ -1,5 +1,8 @@
 #include "adapters/media/libav_recorders.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "adapters/media/media_writer.h"
@@ -9,6 +12,14 @@
 
 namespace Vantle::Desktop {
 namespace {
+
+// The upload queue will count on the file, also after a power cut.
+void FlushToDisk(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = file >= 0 && fsync(file) == 0;
+    if (file >= 0) close(file);
+    if (!flushed) throw std::runtime_error("Could not flush " + path);
+}
 
 class ThreadedRecorder final : public MediaRecorder, public Tracked {
 public:
@@ -35,7 +46,10 @@ public:
     }
 
     void Finish(std::function<void(Result)> finished) override {
-        Write([this] { writer_->Finish(); });
+        Write([this] {
+writer_->Finish();
+FlushToDisk(path_);
+});
         auto report = WhileAlive(*this, [this, finished](const Result& result) {
             handedOver_ = handedOver_ || result.path;
             finished(result);

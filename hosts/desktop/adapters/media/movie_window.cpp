@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include "engine/log.h"
+#include "view/qt_conversions.h"
 
 namespace Vantle::Desktop {
 
@@ -14,7 +16,7 @@ MovieWindow::MovieWindow(MainQueue& mainQueue, const std::string& address) : pla
         setTransientParent(app);
         setGeometry(app->geometry());
     } else {
-        setWindowState(Qt::WindowFullScreen);
+        setGeometry(screen()->geometry());
     }
 
     player_.OnPrepared.Add(*this, [this] {
@@ -42,12 +44,11 @@ void MovieWindow::paintEvent(QPaintEvent*) {
     const Texture frame = player_.texture();
     if (!frame) return;
 
-    const QImage bottomUp(reinterpret_cast<const uchar*>(frame->pixels.data()), frame->width, frame->height,
-                          QImage::Format_RGBA8888);
-    QRect target(QPoint(), bottomUp.size().scaled(size(), Qt::KeepAspectRatio));
+    const QImage image = ToQImage(*frame);
+    QRect target(QPoint(), image.size().scaled(size(), Qt::KeepAspectRatio));
     target.moveCenter(whole.center());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, bottomUp.mirrored());
+    painter.drawImage(target, image);
 }
 
 }  // namespace Vantle::Desktop

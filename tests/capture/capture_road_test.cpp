@@ -1,0 +1,300 @@
+#include "capture/capture_test.h"
+#include "platform/crypto.h"
+
+namespace Vantle::Testing {
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+using CaptureRoad = CaptureTest;
+
+TEST_F(CaptureRoad, APhotoBecomesASpotAndAnUploadOfItsScaledCopy) {
+    platform.screen.pixels = {1080, 2340};
+    LaunchInTheWorld({{"highDefinitionMode", true}});
+    double shotTime = 0;
+    recorder().OnPhotoShot.Add(*this, [&] { shotTime = scene->appSeconds(); });
+    const auto sinceShot = [&] { return scene->appSeconds() - shotTime; };
+
+    Capture(RecordingMode::Photo);
+    EXPECT_TRUE(button().spawningSpot());
+    Require("the spot", [&] { return SpotsCreated() == 1; });
+    EXPECT_NEAR(sinceShot(), 0.5, 0.07);
+    Require("the activation", [&] { return bool(controller().spotToOpen); });
+    EXPECT_NEAR(sinceShot(), 1.5, 0.05);
+    Require("the button", [&] { return !button().spawningSpot(); });
+    EXPECT_NEAR(sinceShot(), 3, 0.05);
+
+    platform.browser.SendMessage("contentEditorReady?spotId=another");
+    Run(1);
+    EXPECT_THAT(Previews(), IsEmpty());
+
+    const std::string spotId = FinishInEditor();
+    ASSERT_THAT(JobKinds(), ElementsAre("Main image image/png"));
+    const Json job = Jobs()[0];
+    EXPECT_EQ(job["entityId"], spotId);
+    EXPECT_EQ(job["contentId"], "c1");
+    EXPECT_THAT(*AsString(job["fileName"]), MatchesRegex(R"(image\.scaled\.[0-9a-f-]{36}\.png)"));
+    EXPECT_EQ(PixelSize(PictureOf(job).width, PictureOf(job).height), PixelSize(768, 1664));
+    EXPECT_TRUE(Previews()[0].find(Base64(platform.files.Read(PathOf(job)))) != std::string::npos);
+    for (const auto& [path, content] : platform.files.contents) {
+        EXPECT_TRUE(!path.ends_with(".png") || path == PathOf(job)) << path;
+    }
+    EXPECT_FALSE(recorder().media.texture);
+
+    platform.browser.SendMessage("retryMediaUpload");
+    Run(0.1);
+    EXPECT_EQ(Jobs().size(), 1u);
+}
+
+struct OnPlatform : CaptureTest, testing::WithParamInterface<RuntimePlatform> {};
+
+TEST_P(OnPlatform, EveryJobFindsItsFile) {
+    platform.device.facts.platform = GetParam();
+    config.Set("capture.enableTeaserVideo", true);
+    LaunchInTheWorld();
+
+    Capture(RecordingMode::Video);
+    FinishInEditor();
+    CloseEditor();
+    recorder().teaserAnimatedGif = true;
+    Capture(RecordingMode::Audio);
+    FinishInEditor();
+    CloseEditor();
+    recorder().enableTeaserVideo = false;
+    PickFromGallery(RecordingMode::Video, "/home/holiday.mp4", "holiday");
+    FinishInEditor();
+
+    ASSERT_THAT(JobKinds(), ElementsAre("Preview image image/png", "Main video video/mp4",
+                                        "TeaserVideo video video/mp4", "Main audio audio/wav",
+                                        "TeaserVideo image image/gif", "Preview image image/png",
+                                        "Main video video/mp4"));
+    for (const Json& job : Jobs()) EXPECT_TRUE(platform.files.Exists(PathOf(job))) << job;
+    EXPECT_EQ(platform.files.Read(PathOf(Jobs()[6])), "holiday");
+    EXPECT_NE(Jobs()[6]["fileName"], "holiday.mp4");
+    EXPECT_TRUE(platform.files.Exists("/home/holiday.mp4"));
+    EXPECT_THAT(Previews()[1], ContainsRegex("objectType.*audio.*mimeType.*image.*png.*uri.*null"));
+
+    const Bitmap preview = PictureOf(Jobs()[0]);
+    EXPECT_EQ(PixelSize(preview.width, preview.height), PixelSize(150, 300));
+    EXPECT_EQ(preview.at(0, 0).r, GetParam() == RuntimePlatform::Android ? 0 : 15) << "the frame's index";
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureRoad, OnPlatform,
+                         testing::Values(RuntimePlatform::Android, RuntimePlatform::IPhone,
+                                         RuntimePlatform::MacEditor, RuntimePlatform::WindowsEditor));
+
+TEST_F(CaptureRoad, ACaptureKeepsTheModeAndSourceThatItWasMadeIn) {
+    LaunchInTheWorld();
+    Capture(RecordingMode::Video);
+    AwaitStatus(RecordingStatus::Idle);
+    controller().SetPreviousRecordingMode();
+    controller().OnGalleryButtonClick();  // and cancels
+    ASSERT_EQ(controller().recordingMode, RecordingMode::Photo);
+
+    FinishInEditor();
+    EXPECT_THAT(JobKinds(), ElementsAre("Preview image image/png", "Main video video/mp4"));
+    EXPECT_EQ(PathOf(Jobs()[1]), platform.recorders.recordings[0].path);
+}
+
+TEST_F(CaptureRoad, TheAlbumGetsItsCopyBeforeTheFileIsDeleted) {
+    platform.device.facts.platform = RuntimePlatform::IPhone;
+    platform.gallery.saveSeconds = 2;
+    LaunchInTheWorld({{"savePhotosToAlbum", 1}});
+    Capture(RecordingMode::Photo);
+    FinishInEditor();
+    Require("the job", [&] { return Jobs().size() == 1; });
+    ASSERT_EQ(platform.gallery.saved.size(), 1u);
+    EXPECT_EQ(platform.gallery.saved[0].album, "Vantle");
+    EXPECT_FALSE(platform.files.Exists(platform.gallery.saved[0].path));
+
+    CloseEditor();
+    PickFromGallery(RecordingMode::Photo, "/home/cat.png", platform.imageCodec.EncodePng({4, 4}));
+    FinishInEditor();
+    Run(3);
+    EXPECT_EQ(Jobs().size(), 2u);
+    EXPECT_EQ(platform.gallery.saved.size(), 1u);
+    EXPECT_TRUE(platform.files.Exists("/home/cat.png"));
+}
+
+TEST_F(CaptureRoad, TheAlbumQuestionHoldsTheSpotBackUntilItIsAnswered) {
+    config.Set("capture.requestAlbumPermission", true);
+    LaunchInTheWorld();
+    Capture(RecordingMode::Photo);
+    Run(3);
+    EXPECT_EQ(SpotsCreated(), 0u);
+
+    Click("Modal/Left");
+    FinishInEditor();
+    EXPECT_EQ(Jobs().size(), 1u);
+    EXPECT_THAT(platform.gallery.saved, IsEmpty());
+}
+
+TEST_F(CaptureRoad, ACaptureThatFailsLeavesEverythingReadyForTheNext) {
+    LaunchInTheWorld();
+    const auto noPicture = [](const Camera&, PixelSize) -> Bitmap { throw std::runtime_error("No context"); };
+    const std::pair<std::string, std::function<void()>> failures[] = {
+        {"The photo could not be taken", [&] {
+             platform.frameReader.paint = noPicture;
+             Capture(RecordingMode::Photo);
+         }},
+        {"Video could not be saved", [&] {
+             platform.recorders.failing = true;
+             Capture(RecordingMode::Video);
+         }},
+        {"Audio could not be saved", [&] {
+             platform.recorders.failing = true;
+             Capture(RecordingMode::Audio);
+         }},
+        {"The file is not a video", [&] {
+             platform.videoPlayer.failing = true;
+             Capture(RecordingMode::Video);
+         }},
+        {"There is no spot", [&] {
+             controller().spotType = "unheard-of";
+             Capture(RecordingMode::Photo);
+         }},
+    };
+    for (const auto& [line, fail] : failures) {
+        SCOPED_TRACE(line);
+        fail();
+        EXPECT_FALSE(ButtonFree());
+        Run(3);
+        EXPECT_EQ(Logged(line), 1);
+        EXPECT_TRUE(ButtonFree());
+        EXPECT_EQ(controller().recordingStatus, RecordingStatus::Idle);
+        EXPECT_FALSE(platform.microphone.running);
+        EXPECT_FALSE(webView().open);
+        platform.frameReader.paint = nullptr;
+        platform.recorders.failing = platform.videoPlayer.failing = false;
+    }
+    EXPECT_EQ(SpotsCreated(), 0u);
+}
+
+TEST_F(CaptureRoad, AFailedPipelineTakesTheBusyScreenAwayAndQueuesNothing) {
+    LaunchInTheWorld();
+    PickFromGallery(RecordingMode::Photo, "/home/notes.png", "not a picture");
+    platform.browser.SendMessage("contentEditorReady?spotId=" + AwaitEditor());
+    Require("the busy screen", [&] { return Shown("Capture/Processing"); });
+    Run(0.1);
+    EXPECT_FALSE(Shown("Capture/Processing"));
+    EXPECT_EQ(Logged("is not an image"), 1);
+    CloseEditor();
+
+    Capture(RecordingMode::Photo);
+    const std::string spotId = AwaitEditor();
+    platform.files.bytesUntilFull = 1000;
+    platform.browser.SendMessage("contentEditorReady?spotId=" + spotId);
+    platform.browser.SendMessage("setUploadEntityReference?type=spot&contentId=c&entityId=" + spotId);
+    Run(1);
+    EXPECT_EQ(Logged("No space left"), 1);
+    EXPECT_THAT(Previews(), IsEmpty());
+    EXPECT_THAT(Jobs(), IsEmpty());
+}
+
+TEST_F(CaptureRoad, ANewCaptureEndsTheWaitsOfAnEarlierOne) {
+    LaunchInTheWorld();
+    Capture(RecordingMode::Photo);
+    AwaitEditor();
+    CloseEditor();
+
+    Capture(RecordingMode::Audio);
+    const std::string spotId = FinishInEditor();
+    Run(2);
+    EXPECT_EQ(Previews().size(), 1u);
+    ASSERT_THAT(JobKinds(), ElementsAre("Main audio audio/wav"));
+    EXPECT_EQ(Jobs()[0]["entityId"], spotId);
+}
+
+TEST_F(CaptureRoad, AResetFromElsewhereFreesTheButton) {
+    LaunchInTheWorld();
+    Capture(RecordingMode::Photo);
+    Run(0.3);
+    recorder().Reset();
+    Run(3);
+    EXPECT_TRUE(ButtonFree());
+    EXPECT_EQ(SpotsCreated(), 0u);
+}
+
+struct CaptureForAPage : CaptureTest {
+    void Ask(const std::string& mode) {
+        UI::UserInterfaceManager::instance->ShowChats();
+        Require("the page", [&] { return webView().open; });
+        platform.browser.SendMessage("enableMediaCaptureMode?mode=" + mode);
+        Run(1);
+    }
+    void AwaitPreview() {
+        Require("the preview", [&] { return Shown("Capture/Preview"); });
+    }
+    void ExpectPageBack() {
+        Run(2);
+        EXPECT_TRUE(webView().open);
+        EXPECT_FALSE(controller().inMediaCaptureMode());
+        EXPECT_FALSE(Shown("Capture/Preview") || Shown("Capture/Controls/Cancel"));
+        EXPECT_FALSE(button().spawningSpot());
+        EXPECT_FALSE(button().interactable());
+        EXPECT_EQ(SpotsCreated(), 0u);
+    }
+};
+
+TEST_F(CaptureForAPage, SendsOnlyTheTakeThatIsUsedAndOnlyOnce) {
+    LaunchInTheWorld();
+    Ask("photo");
+    PressShutter();
+    AwaitPreview();
+    EXPECT_EQ(Get<TextWidget>("Capture/Preview/Use").text(), "capture.usePhoto");
+    EXPECT_NEAR(Get<RectWidget>("Capture/Preview/Image").size().y, 800 * 844 / 390.0, 0.01);
+    Click("Capture/Preview/Retake");
+    EXPECT_TRUE(ButtonFree());
+
+    Capture(RecordingMode::Video);
+    AwaitPreview();
+    EXPECT_TRUE(platform.videoPlayer.playing);
+    Click("Capture/Preview/Video/Play");
+    Click("Capture/Preview/Video/Share");
+    EXPECT_THAT(platform.videoPlayer.movies, ElementsAre(platform.recorders.recordings[0].path));
+    EXPECT_EQ(platform.shareSheet.files, platform.videoPlayer.movies);
+
+    Click("Capture/Preview/Use");
+    Run(0.1);
+    Click("Capture/Preview/Use");
+    EXPECT_FALSE(platform.videoPlayer.playing);
+    AnswerPreview("s1");
+    ExpectPageBack();
+    EXPECT_EQ(Previews().size(), 1u);
+    EXPECT_THAT(JobKinds(), ElementsAre("Preview image image/png", "Main video video/mp4"));
+}
+
+TEST_F(CaptureForAPage, SoundGoesToThePageWithoutAPreview) {
+    LaunchInTheWorld();
+    Ask("audio");
+    PressShutter();
+    Run(1);
+    controller().OnCancelButtonClick();
+    PressShutter();
+    AnswerPreview("s1");
+    ExpectPageBack();
+    EXPECT_THAT(JobKinds(), ElementsAre("Main audio audio/wav"));
+}
+
+TEST_F(CaptureForAPage, CancellingOrLosingTheLinkSendsNothing) {
+    LaunchInTheWorld();
+    Ask("video");
+    Click("Capture/Controls/Cancel");
+    ExpectPageBack();
+    CloseEditor();
+
+    Ask("photo");
+    PressShutter();
+    AwaitPreview();
+    server.Drop();
+    Require("the mode to end", [&] { return !controller().inMediaCaptureMode(); });
+    EXPECT_FALSE(Shown("Capture/Preview"));
+    EXPECT_TRUE(ButtonFree());
+    EXPECT_THAT(Previews(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Vantle::Testing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QProcess>
+#include <string>
+#include <vector>
+
+#include "engine/json.h"
+
+// FFmpeg's own programs, as the outside witness of what the app writes.
+namespace Vantle::Testing {
+
+// Gives what it prints. Throws when it fails.
+inline std::string RunTool(const QString& program, const std::vector<std::string>& arguments) {
+    QStringList all{"-v", "error"};
+    for (const std::string& argument : arguments) all << QString::fromStdString(argument);
+    QProcess process;
+    process.start(program, all);
+    if (!process.waitForFinished(120'000) || process.exitCode() != 0) {
+        throw std::runtime_error(program.toStdString() + ": " + process.readAllStandardError().toStdString());
+    }
+    return process.readAllStandardOutput().toStdString();
+}
+
+inline Json ProbeStreams(const std::string& path) {
+    return ParseJson(RunTool("ffprobe", {"-of", "json", "-count_frames", "-show_streams", path}))->at("streams");
+}
+
+inline double SecondsOf(const Json& stream) { return std::stod(stream.at("duration").get<std::string>()); }
+
+// `source` is a filter graph, such as "sine=440:d=1".
+inline std::string Generate(const std::string& source, const std::string& path) {
+    RunTool("ffmpeg", {"-f", "lavfi", "-i", source, path});
+    return path;
+}
+
+// Of a pure tone in the file's first channel, in hertz; 0 for silence.
+inline double PitchOf(const std::string& path) {
+    constexpr int RATE = 8000, THRESHOLD = 4;
+    const std::string samples =
+        RunTool("ffmpeg", {"-i", path, "-af", "pan=1c|c0=c0", "-ar", std::to_string(RATE), "-f", "s8", "-"});
+    int periods = 0;
+    bool high = false;
+    for (const signed char sample : samples) {
+        if (std::abs(sample) < THRESHOLD) continue;
+        if (sample > 0 && !high) ++periods;
+        high = sample > 0;
+    }
+    return periods / (static_cast<double>(samples.size()) / RATE);
+}
+
+}  // namespace Vantle::Testing
