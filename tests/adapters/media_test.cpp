@@ -35,7 +35,8 @@ Bitmap Flag(PixelSize size, int green) {
 std::vector<float> Tone(double seconds) {
     std::vector<float> samples;
     for (int i = 0; i < seconds * STEREO.sampleRate; ++i) {
-        samples.push_back(static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 440 * i / STEREO.sampleRate)));
+        samples.push_back(
+            static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 440 * i / STEREO.sampleRate)));
         samples.push_back(0);
     }
     return samples;
@@ -91,14 +92,16 @@ TEST_F(Media, AVideoIsH264WithAacAndTheRightWayUp) {
     const Json streams = ProbeStreams(path);
     ASSERT_EQ(streams.size(), 2u);
     const Json &video = streams[0], &audio = streams[1];
-    EXPECT_EQ(Json({video["codec_name"], video["pix_fmt"], video["width"], video["height"], video["r_frame_rate"],
-                    video["nb_read_frames"]}),
+    EXPECT_EQ(Json({video["codec_name"], video["pix_fmt"], video["width"], video["height"],
+                    video["r_frame_rate"], video["nb_read_frames"]}),
               Json({"h264", "yuv420p", 480, 852, "15/1", "45"}));
-    EXPECT_EQ(Json({audio["codec_name"], audio["sample_rate"], audio["channels"]}), Json({"aac", "48000", 2}));
+    EXPECT_EQ(Json({audio["codec_name"], audio["sample_rate"], audio["channels"]}),
+              Json({"aac", "48000", 2}));
     EXPECT_NEAR(SecondsOf(video), 3, 0.01);
     EXPECT_NEAR(PitchOf(path), 440, 10);
 
-    const std::string rgb = RunTool("ffmpeg", {"-i", path, "-frames:v", "1", "-pix_fmt", "rgb24", "-f", "rawvideo", "-"});
+    const std::string rgb =
+        RunTool("ffmpeg", {"-i", path, "-frames:v", "1", "-pix_fmt", "rgb24", "-f", "rawvideo", "-"});
     EXPECT_GT(static_cast<std::uint8_t>(rgb.front()), 240) << "red at the top left";
     EXPECT_GT(static_cast<std::uint8_t>(rgb.back()), 240) << "blue at the bottom right";
 }
@@ -186,8 +189,8 @@ TEST_F(Media, ThePlayerTurnsAPhonesVideoAsOtherPlayersDo) {
 
 TEST_F(Media, ThePlayerReportsWhatIsNoVideo) {
     std::ofstream(folder + "/text.mp4") << "not a video";
-    for (const std::string& path : {folder + "/text.mp4", folder + "/absent.mp4",
-                                    Generate("sine=d=0.1", folder + "/sound.wav")}) {
+    for (const std::string& path :
+         {folder + "/text.mp4", folder + "/absent.mp4", Generate("sine=d=0.1", folder + "/sound.wav")}) {
         Prepare(path);
         EXPECT_THAT(error, testing::HasSubstr(path));
         EXPECT_EQ(player.frameCount(), 0);

@@ -67,10 +67,10 @@ TEST_P(OnPlatform, EveryJobFindsItsFile) {
     PickFromGallery(RecordingMode::Video, "/home/holiday.mp4", "holiday");
     FinishInEditor();
 
-    ASSERT_THAT(JobKinds(), ElementsAre("Preview image image/png", "Main video video/mp4",
-                                        "TeaserVideo video video/mp4", "Main audio audio/wav",
-                                        "TeaserVideo image image/gif", "Preview image image/png",
-                                        "Main video video/mp4"));
+    ASSERT_THAT(JobKinds(),
+                ElementsAre("Preview image image/png", "Main video video/mp4", "TeaserVideo video video/mp4",
+                            "Main audio audio/wav", "TeaserVideo image image/gif", "Preview image image/png",
+                            "Main video video/mp4"));
     for (const Json& job : Jobs()) EXPECT_TRUE(platform.files.Exists(PathOf(job))) << job;
     EXPECT_EQ(platform.files.Read(PathOf(Jobs()[6])), "holiday");
     EXPECT_NE(Jobs()[6]["fileName"], "holiday.mp4");
@@ -136,23 +136,28 @@ TEST_F(CaptureRoad, ACaptureThatFailsLeavesEverythingReadyForTheNext) {
     LaunchInTheWorld();
     const auto noPicture = [](const Camera&, PixelSize) -> Bitmap { throw std::runtime_error("No context"); };
     const std::pair<std::string, std::function<void()>> failures[] = {
-        {"The photo could not be taken", [&] {
+        {"The photo could not be taken",
+         [&] {
              platform.frameReader.paint = noPicture;
              Capture(RecordingMode::Photo);
          }},
-        {"Video could not be saved", [&] {
+        {"Video could not be saved",
+         [&] {
              platform.recorders.failing = true;
              Capture(RecordingMode::Video);
          }},
-        {"Audio could not be saved", [&] {
+        {"Audio could not be saved",
+         [&] {
              platform.recorders.failing = true;
              Capture(RecordingMode::Audio);
          }},
-        {"The file is not a video", [&] {
+        {"The file is not a video",
+         [&] {
              platform.videoPlayer.failing = true;
              Capture(RecordingMode::Video);
          }},
-        {"There is no spot", [&] {
+        {"There is no spot",
+         [&] {
              controller().spotType = "unheard-of";
              Capture(RecordingMode::Photo);
          }},

@@ -43,7 +43,8 @@ public:
             const std::string path = "Capture/Controls/" + name + "Button/Shutter";
             if (Shown(path)) shown.push_back(path);
         }
-        if (shown.size() != 1) throw std::logic_error(std::to_string(shown.size()) + " record buttons are shown");
+        if (shown.size() != 1)
+            throw std::logic_error(std::to_string(shown.size()) + " record buttons are shown");
         Click(shown[0]);
     }
     void StartRecording(RecordingMode mode) {
@@ -61,7 +62,8 @@ public:
         platform.files.contents[path] = content;
         platform.gallery.choice = path;
         Select(mode);
-        Click(mode == RecordingMode::Video ? "Capture/Controls/VideoButton/Gallery" : "Capture/Controls/Gallery");
+        Click(mode == RecordingMode::Video ? "Capture/Controls/VideoButton/Gallery"
+                                           : "Capture/Controls/Gallery");
     }
 
     // Gives the id of the spot.
@@ -88,18 +90,21 @@ public:
     }
 
     Json Jobs() {
-        return platform.files.Exists("/data/upload-jobs.json") ? StoredJson("upload-jobs.json") : Json::array();
+        return platform.files.Exists("/data/upload-jobs.json") ? StoredJson("upload-jobs.json")
+                                                               : Json::array();
     }
     // Each as "Main image image/png".
     std::vector<std::string> JobKinds() {
         std::vector<std::string> kinds;
         for (const Json& job : Jobs()) {
-            kinds.push_back(fmt::format("{} {} {}", *AsString(job["contentPart"]), *AsString(job["contentType"]),
-                                        *AsString(job["mimeType"])));
+            kinds.push_back(fmt::format("{} {} {}", *AsString(job["contentPart"]),
+                                        *AsString(job["contentType"]), *AsString(job["mimeType"])));
         }
         return kinds;
     }
-    std::string PathOf(const Json& job) { return Networking::UploadJob::FromJson(job)->filePath(platform.ports); }
+    std::string PathOf(const Json& job) {
+        return Networking::UploadJob::FromJson(job)->filePath(platform.ports);
+    }
     Bitmap PictureOf(const Json& job) {
         return platform.imageCodec.Decode(platform.files.Read(PathOf(job))).value();
     }

@@ -1,4 +1,3 @@
-#include "ar/camera_manager.h"
 #include "capture/capture_test.h"
 
 namespace Vantle::Testing {
@@ -14,17 +13,20 @@ TEST_F(Photo, IsSetUprightByTheCamerasRoll) {
         frame.at(0, size.y - 1) = MARK;
         return frame;
     };
-    Launch();
+    LaunchSignedIn({{"highDefinitionMode", true}});
     recorder().OnPhotoShot.RemoveAll(controller());
 
     const struct {
         float roll;
         PixelSize size, topLeftGoesTo;
-    } cases[] = {{0, {4, 6}, {0, 5}},   {90, {6, 4}, {0, 0}},  {180, {4, 6}, {3, 0}},
-                 {270, {6, 4}, {5, 3}}, {320, {4, 6}, {0, 5}}};
+    } cases[] = {{0, {4, 6}, {0, 5}},
+                 {90, {6, 4}, {0, 0}},
+                 {180, {4, 6}, {3, 0}},
+                 {270, {6, 4}, {5, 3}},
+                 {320, {4, 6}, {0, 5}}};
     for (const auto& [roll, size, mark] : cases) {
         SCOPED_TRACE(roll);
-        UI::CameraManager::instance->activeCamera->object().setLocalRotation(RotationFromAngles({0, 0, roll}));
+        platform.arSession.devicePose.rotation = RotationFromAngles({0, 0, roll});
         recorder().TakePhoto();
         Require("the photo", [&] { return recorder().media.captured; });
         const Bitmap& photo = *recorder().media.texture;
@@ -45,7 +47,8 @@ TEST_F(Photo, HasItsShorterSideBroughtDownTo768) {
         recorder().media.texture = std::make_shared<Bitmap>(original.x, original.y);
         recorder().ProcessPhoto();
         Require("the pipeline", [&] { return recorder().media.ready; });
-        const auto scaled = platform.imageCodec.Decode(platform.files.Read(*recorder().media.scaledImagePath));
+        const auto scaled =
+            platform.imageCodec.Decode(platform.files.Read(*recorder().media.scaledImagePath));
         EXPECT_EQ(PixelSize(scaled->width, scaled->height), expected);
         EXPECT_EQ(recorder().media.texture->width, original.x);
     }

@@ -132,7 +132,8 @@ TEST_F(Recording, WithQuickShotsATapIsAPhotoAndAHoldIsAVideo) {
     shutter.Release();
     EXPECT_TRUE(button().spawningSpot());
     FinishInEditor();
-    EXPECT_THAT(JobKinds(), ElementsAre("Main image image/png", "Preview image image/png", "Main video video/mp4"));
+    EXPECT_THAT(JobKinds(),
+                ElementsAre("Main image image/png", "Preview image image/png", "Main video video/mp4"));
 }
 
 TEST_F(Recording, ASpectatorCanDropInNoMode) {

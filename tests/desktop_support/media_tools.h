@@ -22,10 +22,13 @@ inline std::string RunTool(const QString& program, const std::vector<std::string
 }
 
 inline Json ProbeStreams(const std::string& path) {
-    return ParseJson(RunTool("ffprobe", {"-of", "json", "-count_frames", "-show_streams", path}))->at("streams");
+    return ParseJson(RunTool("ffprobe", {"-of", "json", "-count_frames", "-show_streams", path}))
+        ->at("streams");
 }
 
-inline double SecondsOf(const Json& stream) { return std::stod(stream.at("duration").get<std::string>()); }
+inline double SecondsOf(const Json& stream) {
+    return std::stod(stream.at("duration").get<std::string>());
+}
 
 // `source` is a filter graph, such as "sine=440:d=1".
 inline std::string Generate(const std::string& source, const std::string& path) {

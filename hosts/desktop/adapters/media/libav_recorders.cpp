@@ -47,9 +47,9 @@ public:
 
     void Finish(std::function<void(Result)> finished) override {
         Write([this] {
-writer_->Finish();
-FlushToDisk(path_);
-});
+            writer_->Finish();
+            FlushToDisk(path_);
+        });
         auto report = WhileAlive(*this, [this, finished](const Result& result) {
             handedOver_ = handedOver_ || result.path;
             finished(result);
