@@ -57,6 +57,7 @@ private:
         if (kind == 'e') AnswerHttp(400 + static_cast<int>(content.size()), content);
         if (kind == 'i') AnswerHttp(200, platform.imageCodec.EncodePng(Bitmap(3, 2)));
         if (kind == 'p') platform.browser.SendMessage(content);
+        if (kind == 'o') ReportEditorsReady();
         if (kind == 'v') platform.browser.Visit(content);
         if (kind == 'l') platform.device.OnLinkActivated.Raise(content);
         if (kind == 'b') ClickButtonNamed(content);
@@ -73,6 +74,13 @@ private:
 
     void AnswerHttp(int status, const std::string& body) {
         for (const auto& exchange : platform.http.Open()) exchange->Answer(status, body);
+    }
+
+    void ReportEditorsReady() {
+        for (const auto& call : server.Calls("spots:createSpot")) {
+            const std::string id = call.first().at("spot").at("_id");
+            platform.browser.SendMessage("contentEditorReady?spotId=" + id);
+        }
     }
 
     void ClickButtonNamed(const std::string& part) {
