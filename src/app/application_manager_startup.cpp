@@ -112,10 +112,7 @@ void ApplicationManager::OnLoggedIn(std::shared_ptr<Users::User> user) {
 
 void ApplicationManager::CheckVersion(std::function<void()> proceed) {
     Benchmark("Check App Version");
-    const auto check = network()->Call("application:checkVersion", {signature()});
-    // A call that is sent again after a dropped link can be answered twice.
-    check->OnResult.Add(*this, [this, proceed, answered = false](const Networking::MethodCall& call) mutable {
-        if (std::exchange(answered, true)) return;
+    const auto judge = [this, proceed](const Networking::MethodCall& call) {
         const auto passed = AsBool(At(call.result, "passed"));
         if (call.error || !passed.has_value()) {
             EngineLog::Info("Error getting app version: " + (call.error ? call.error->reason : "no verdict"));
@@ -126,7 +123,10 @@ void ApplicationManager::CheckVersion(std::function<void()> proceed) {
         if (*passed) return proceed();
         HideSplashScreen();
         dialogManager()->ShowDialog("incompatibleVersion");
-    });
+    };
+    // A plain call is forgotten when the link closes normally, and start-up would wait for it for ever.
+    network()->CallReliable(WhileAlive(*this, judge), /*requireLogin=*/false, "application:checkVersion",
+                            {signature()});
 }
 
 void ApplicationManager::StartServices(std::shared_ptr<Users::User> user) {
