@@ -133,7 +133,9 @@ private:
 
 std::unique_ptr<WebSocket> QtWebSockets::Open(const std::string& url, bool keepAlivePings,
                                               WebSocket::Callbacks callbacks) {
-    if (options.ownTls && url.starts_with("wss:")) QSslSocket::setActiveBackend("openssl");
+    if (options.ownTls && url.starts_with("wss:") && QSslSocket::activeBackend() != "openssl") {
+        QSslSocket::setActiveBackend("openssl");
+    }
     auto socket = std::make_unique<Socket>(mainQueue_, std::move(callbacks), options.detailedLogging);
     socket->Open(url, keepAlivePings ? keepAliveMilliseconds : 0);
     return socket;
