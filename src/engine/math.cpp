@@ -9,6 +9,11 @@ Quat RotationFromAngles(Vec3 degrees) {
     return glm::angleAxis(angles.y, UP) * glm::angleAxis(angles.x, RIGHT) * glm::angleAxis(angles.z, FORWARD);
 }
 
+Quat RotationToward(Vec3 direction) {
+    return glm::angleAxis(std::atan2(direction.x, direction.z), UP) *
+           glm::angleAxis(std::atan2(-direction.y, std::hypot(direction.x, direction.z)), RIGHT);
+}
+
 Vec3 AnglesOf(Quat rotation) {
     const Vec3 right = rotation * RIGHT, up = rotation * UP, forward = rotation * FORWARD;
     const float level = std::hypot(forward.x, forward.z);

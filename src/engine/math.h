@@ -36,6 +36,8 @@ struct Ray {
 // Angles are in degrees: x pitches down, y turns clockwise from north, z rolls counter-clockwise.
 // The roll is applied first, then the pitch, then the yaw.
 Quat RotationFromAngles(Vec3 degrees);
+// Turns the forward axis into that direction, without any roll.
+Quat RotationToward(Vec3 direction);
 // Each from 0 up to 360.
 Vec3 AnglesOf(Quat rotation);
 float NormalizeDegrees(float degrees);

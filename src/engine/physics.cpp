@@ -8,11 +8,13 @@
 namespace Vantle::inline Engine {
 namespace {
 
-Volume VolumeOf(const Collider& collider) {
+Volume VolumeOf(const Collider& collider, Vec3 viewpoint) {
     const SceneObject& object = collider.object();
     const Vec3 center = object.TransformPoint(collider.center), scale = glm::abs(object.worldScale());
     if (collider.shape == Collider::Shape::Box)
         return Box{center, collider.halfExtents * scale, object.rotation()};
+    if (collider.shape == Collider::Shape::Billboard)
+        return Box{center, collider.halfExtents * scale, RotationToward(center - viewpoint)};
     return Sphere{center, collider.radius * std::max({scale.x, scale.y, scale.z})};
 }
 
@@ -41,7 +43,7 @@ std::optional<CastHit> Physics::BoxCast(Vec3 center, Vec3 halfExtents, Quat rota
     std::optional<CastHit> nearest;
     for (Collider* collider : colliders_) {
         if (collider->object().layer != layer) continue;
-        const auto distance = SweepDistance(box, VolumeOf(*collider));
+        const auto distance = SweepDistance(box, VolumeOf(*collider, center));
         if (!distance || *distance < 0 || *distance > maxDistance) continue;
         maxDistance = *distance;
         nearest = CastHit{collider, *distance};
@@ -53,10 +55,11 @@ void Physics::ReportOverlaps() {
     std::vector<Overlap> current;
     for (Collider* roamer : colliders_) {
         if (!roamer->roams) continue;
-        const Volume volume = VolumeOf(*roamer);
+        const Vec3 viewpoint = roamer->object().position();
+        const Volume volume = VolumeOf(*roamer, viewpoint);
         for (Collider* other : colliders_) {
             if (other->roams || !(roamer->isTrigger || other->isTrigger)) continue;
-            if (Overlapping(volume, VolumeOf(*other))) current.push_back({roamer, other});
+            if (Overlapping(volume, VolumeOf(*other, viewpoint))) current.push_back({roamer, other});
         }
     }
 

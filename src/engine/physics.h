@@ -13,7 +13,8 @@ namespace Vantle::inline Engine {
 // A sphere or a box that casts can hit, sized in its object's local space.
 class Collider : public Component {
 public:
-    enum class Shape { Sphere, Box };
+    // A billboard is a box that turns toward whatever tests it, as a flat picture does toward the camera.
+    enum class Shape { Sphere, Box, Billboard };
 
     Shape shape = Shape::Sphere;
     Vec3 center{0};

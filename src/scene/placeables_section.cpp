@@ -32,6 +32,9 @@ void AddSphereParts(SceneObject& look) {
 }
 
 void AddPictureParts(SceneObject& look) {
+    Collider& card = *look.component<Collider>();
+    card.shape = Collider::Shape::Billboard;
+    card.halfExtents = {LOOK_SIZE / 2, LOOK_SIZE / 2, 0.01f};
     const Material picture{.shader = "picture"};
     auto& loader = AddMesh(look, "Picture", "quad", picture, LOOK_SIZE).object().Add<LoadTextureToMesh>();
     loader.neutralMaterial = loader.imageOverlayMaterial = picture;
