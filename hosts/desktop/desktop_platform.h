@@ -10,8 +10,10 @@
 #include "adapters/qt_image_codec.h"
 #include "adapters/qt_texts.h"
 #include "adapters/qt_web_sockets.h"
+#include "adapters/speaker.h"
 #include "adapters/thread_pool.h"
 #include "adapters/web_engine_browser.h"
+#include "adapters/window_frame_reader.h"
 #include "device/simulated_android_activity.h"
 #include "device/simulated_gyroscope.h"
 #include "device/simulated_motion.h"
@@ -22,6 +24,7 @@
 #include "host.h"
 #include "platform/ports.h"
 #include "support/fake_platform.h"
+#include "view/world/world_view.h"
 
 namespace Vantle::Desktop {
 
@@ -65,9 +68,10 @@ struct DesktopPlatform {
     SimulatedGyroscope gyroscope{arSession};
 
     // Pictures and sound
-    Testing::FakeFrameReader frameReader;
+    WorldView world{host};
+    WindowFrameReader frameReader{host.window, world};
     QtImageCodec imageCodec;
-    Testing::FakeSound sound;
+    Speaker sound;
 
     // Recording
     DesktopGallery gallery{mainQueue, host.window};

@@ -33,7 +33,8 @@ void CameraFeed::OpenCamera() {
     camera_ = std::make_unique<QCamera>(QMediaDevices::defaultVideoInput());
     session_ = std::make_unique<QMediaCaptureSession>();
     session_->setCamera(camera_.get());
-    connect(camera_.get(), &QCamera::errorOccurred, this, [this](QCamera::Error, const QString& reason) { Fail(reason); });
+    connect(camera_.get(), &QCamera::errorOccurred, this,
+            [this](QCamera::Error, const QString& reason) { Fail(reason); });
 }
 
 void CameraFeed::OpenFile(const QString& path) {
@@ -43,10 +44,14 @@ void CameraFeed::OpenFile(const QString& path) {
     if (!still_.isNull()) return;
 
     player_ = std::make_unique<QMediaPlayer>();
-    connect(player_.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& reason) { Fail(reason); });
-    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia && running_) player_->play();
-    }, Qt::QueuedConnection);
+    connect(player_.get(), &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& reason) { Fail(reason); });
+    connect(
+        player_.get(), &QMediaPlayer::mediaStatusChanged, this,
+        [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia && running_) player_->play();
+        },
+        Qt::QueuedConnection);
     player_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
@@ -65,7 +70,8 @@ void CameraFeed::setRunning(bool running) {
 void CameraFeed::setFacingUser(bool facingUser) {
     if (std::exchange(facingUser_, facingUser) == facingUser || !camera_) return;
     const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-    const auto wanted = std::ranges::find(cameras, facingUser ? QCameraDevice::FrontFace : QCameraDevice::BackFace, &QCameraDevice::position);
+    const auto wanted = std::ranges::find(
+        cameras, facingUser ? QCameraDevice::FrontFace : QCameraDevice::BackFace, &QCameraDevice::position);
     if (wanted != cameras.end()) camera_->setCameraDevice(*wanted);
 }
 

@@ -16,7 +16,8 @@ void PaintTexture(QPainter& painter, const QRect& area, const Bitmap& bitmap) {
     // Smoothing reads every pixel, which a small cell is not worth.
     const QImage sampled = side > 4 * area.width() ? square.scaled(area.size() * 4) : square;
     painter.fillRect(area, QColor(24, 32, 54));
-    painter.drawImage(area, sampled.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).mirrored());
+    painter.drawImage(
+        area, sampled.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).mirrored());
 }
 
 void PaintLabel(QPainter& painter, const QRect& area, const QString& text) {
@@ -24,7 +25,8 @@ void PaintLabel(QPainter& painter, const QRect& area, const QString& text) {
     font.setWeight(QFont::DemiBold);
     font.setPixelSize(area.height() / 2);
     const QFontMetrics metrics(font);
-    const QString line = metrics.elidedText(text.simplified(), Qt::ElideRight, area.width() - area.height() - 4);
+    const QString line =
+        metrics.elidedText(text.simplified(), Qt::ElideRight, area.width() - area.height() - 4);
 
     QRectF pill(0, 0, metrics.horizontalAdvance(line) + area.height() * 0.9, area.height() - 4);
     pill.moveCenter(QRectF(area).center());
@@ -68,7 +70,8 @@ SharedPicture PictureOf(Texture texture) {
 
 SharedPicture LabelPicture(const std::string& text) {
     if (text.empty()) return nullptr;
-    return MakePicture([line = QString::fromStdString(text)](QPainter& painter, const QRect& area) { PaintLabel(painter, area, line); },
+    return MakePicture([line = QString::fromStdString(text)](
+                           QPainter& painter, const QRect& area) { PaintLabel(painter, area, line); },
                        Picture::Format::Strip);
 }
 
@@ -91,9 +94,10 @@ SharedPicture PictureLibrary::Badge(const std::string& icon, Color color) {
     const QColor ground = ToQColor(color);
     SharedPicture& badge = badges_[{icon, ground.rgba()}];
     if (badge) return badge;
-    return badge = MakePicture([name = QString::fromStdString(icon), ground](QPainter& painter, const QRect& area) {
-               PaintBadge(painter, area, name, ground);
-           });
+    return badge = MakePicture(
+               [name = QString::fromStdString(icon), ground](QPainter& painter, const QRect& area) {
+                   PaintBadge(painter, area, name, ground);
+               });
 }
 
 }  // namespace Vantle::Desktop

@@ -12,8 +12,13 @@ struct ShelfPlan {
 
 constexpr int ATLAS_WIDTH = 1536;
 constexpr auto SQUARE = Picture::Format::Square;
-constexpr ShelfPlan SHELVES[] = {{Picture::Format::Strip, 384, 4}, {SQUARE, 512, 1}, {SQUARE, 256, 1}, {SQUARE, 128, 2},
-                                 {SQUARE, 64, 2}, {SQUARE, 32, 4}, {SQUARE, 16, 8}};
+constexpr ShelfPlan SHELVES[] = {{Picture::Format::Strip, 384, 4},
+                                 {SQUARE, 512, 1},
+                                 {SQUARE, 256, 1},
+                                 {SQUARE, 128, 2},
+                                 {SQUARE, 64, 2},
+                                 {SQUARE, 32, 4},
+                                 {SQUARE, 16, 8}};
 // A picture is stretched by up to this much before it moves to a larger cell.
 constexpr float MAX_STRETCH = 1.15f;
 
@@ -25,7 +30,8 @@ PictureAtlas::PictureAtlas() {
         const int height = format == SQUARE ? width : width / Picture::STRIP_ASPECT;
         Shelf& shelf = shelves_.emplace_back(Shelf{format, width});
         for (int row = 0; row < rows; ++row, top += height) {
-            for (int left = 0; left < ATLAS_WIDTH; left += width) shelf.cells.push_back({QRect(left, top, width, height)});
+            for (int left = 0; left < ATLAS_WIDTH; left += width)
+                shelf.cells.push_back({QRect(left, top, width, height)});
         }
     }
     image_ = QImage(ATLAS_WIDTH, top, QImage::Format_RGBA8888_Premultiplied);
@@ -50,7 +56,8 @@ PictureAtlas::Cell* PictureAtlas::Find(const Shelf& shelf, const SharedPicture& 
 
 PictureAtlas::Cell* PictureAtlas::Paint(Shelf& shelf, const SharedPicture& picture) {
     const auto stale = shelf.taken.find(picture.get());
-    Cell& cell = stale != shelf.taken.end() ? *stale->second : *std::ranges::min_element(shelf.cells, {}, &Cell::lastUsed);
+    Cell& cell = stale != shelf.taken.end() ? *stale->second
+                                            : *std::ranges::min_element(shelf.cells, {}, &Cell::lastUsed);
     // What was seen in the previous frame may yet be asked for in this one.
     if (!cell.picture.expired() && cell.lastUsed + 1 >= frame_) return nullptr;
     if (paintingsLeft_ == 0) {
@@ -80,11 +87,13 @@ std::optional<Area> PictureAtlas::Place(const SharedPicture& picture, float widt
         if (shelf->format != picture->format) continue;
         const auto smaller = std::next(shelf);
         if (smaller != shelves_.end() && smaller->format == shelf->format &&
-            static_cast<float>(smaller->width) * MAX_STRETCH >= widthPixels) continue;
+            static_cast<float>(smaller->width) * MAX_STRETCH >= widthPixels)
+            continue;
         cell = Find(*shelf, picture);
         if (!cell) cell = Paint(*shelf, picture);
     }
-    for (auto shelf = shelves_.rbegin(); !cell && shelf != shelves_.rend(); ++shelf) cell = Find(*shelf, picture);
+    for (auto shelf = shelves_.rbegin(); !cell && shelf != shelves_.rend(); ++shelf)
+        cell = Find(*shelf, picture);
     if (!cell) return std::nullopt;
 
     cell->lastUsed = frame_;
@@ -98,7 +107,8 @@ std::optional<Area> PictureAtlas::Place(const SharedPicture& picture, float widt
 bool PictureAtlas::EndFrame() {
     // The bytes are only borrowed: the basic render loop uploads them on this thread.
     if (std::exchange(painted_, false)) {
-        setTextureData(QByteArray::fromRawData(reinterpret_cast<const char*>(image_.constBits()), image_.sizeInBytes()));
+        setTextureData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(image_.constBits()), image_.sizeInBytes()));
     }
     return complete_;
 }

@@ -8,9 +8,10 @@ namespace {
 using Kind = Drawable::Kind;
 
 std::optional<Kind> KindOf(const std::string& mesh, const std::string& shader) {
-    static const std::map<std::string, Kind> BY_SHADER{
-        {"glass", Kind::Glass},      {"picture", Kind::Globe}, {"dissolve", Kind::Dissolve}, {"beam", Kind::Beam},
-        {"sparkle", Kind::Sparkles}, {"marker", Kind::Badge},  {"figure", Kind::Figure},     {"mask", Kind::Face}};
+    static const std::map<std::string, Kind> BY_SHADER{{"glass", Kind::Glass},       {"picture", Kind::Globe},
+                                                       {"dissolve", Kind::Dissolve}, {"beam", Kind::Beam},
+                                                       {"sparkle", Kind::Sparkles},  {"marker", Kind::Badge},
+                                                       {"figure", Kind::Figure},     {"mask", Kind::Face}};
     const auto found = BY_SHADER.find(shader);
     if (found == BY_SHADER.end()) return std::nullopt;
     return found->second == Kind::Globe && mesh == "quad" ? Kind::Card : found->second;
@@ -88,7 +89,8 @@ bool SceneMirror::Describe(const MeshRenderer& renderer, Drawable& drawable) {
     drawable.color = ValueOr(material.colors, "_Color", WHITE);
     drawable.emission = ValueOr(material.colors, "_EmissionColor", drawable.color);
     if (kind == Kind::Dissolve) {
-        drawable.dissolve = {ValueOr(material.floats, "_DissolveAmount", 0), ValueOr(material.floats, "_DissolveDelay", 0),
+        drawable.dissolve = {ValueOr(material.floats, "_DissolveAmount", 0),
+                             ValueOr(material.floats, "_DissolveDelay", 0),
                              ValueOr(material.floats, "_DissolveRampUp", 0)};
     } else if (kind == Kind::Figure) {
         const auto* animator = renderer.object().component<Animator>();

@@ -24,11 +24,13 @@ bool IsRound(Kind kind) {
 
 }  // namespace
 
-void SpriteComposer::Compose(const std::vector<Drawable>& drawables, const Viewpoint& viewpoint, double seconds) {
+void SpriteComposer::Compose(const std::vector<Drawable>& drawables, const Viewpoint& viewpoint,
+                             double seconds) {
     viewpoint_ = viewpoint;
     seconds_ = seconds;
     toCamera_ = glm::mat3_cast(glm::inverse(viewpoint.rotation));
-    halfView_ = Vec2(viewpoint.pixels.x / viewpoint.pixels.y, 1) * std::tan(glm::radians(viewpoint.verticalFieldOfView) / 2);
+    halfView_ = Vec2(viewpoint.pixels.x / viewpoint.pixels.y, 1) *
+                std::tan(glm::radians(viewpoint.verticalFieldOfView) / 2);
     liveliness_ = Liveliness::Still;
     sightings_.clear();
     sprites_.clear();
@@ -68,17 +70,24 @@ void SpriteComposer::Sight(const Drawable& drawable) {
     const float distance = glm::length(center), near = viewpoint_.nearClipPlane;
     const float clearance = distance - (IsRound(kind) ? radius : 0);
     const float opacity = pose.opacity * glm::smoothstep(near * 0.8f, near * 1.3f, clearance);
-    if (opacity > 0 && radius > 0) sightings_.push_back({&drawable, center, radius, distance, opacity, pose.flash});
+    if (opacity > 0 && radius > 0)
+        sightings_.push_back({&drawable, center, radius, distance, opacity, pose.flash});
 }
 
 Sprite SpriteComposer::BodyOf(const Sighting& sighting) const {
     const Drawable& drawable = *sighting.drawable;
     const auto [_, center, radius, distance, opacity, flash] = sighting;
     // From close by a sphere's outline is wider than a disc of its radius through its centre.
-    const float outline = IsRound(drawable.kind) ? radius * distance / std::sqrt(distance * distance - radius * radius) : radius;
-    const glm::mat3 axes = toCamera_ * glm::mat3_cast(RotationToward(drawable.position - viewpoint_.position));
-    return {.center = center, .right = axes[0] * outline, .up = axes[1] * outline,
-            .color = Color(Vec3(drawable.color), drawable.color.a * opacity), .flash = flash};
+    const float outline = IsRound(drawable.kind)
+                              ? radius * distance / std::sqrt(distance * distance - radius * radius)
+                              : radius;
+    const glm::mat3 axes =
+        toCamera_ * glm::mat3_cast(RotationToward(drawable.position - viewpoint_.position));
+    return {.center = center,
+            .right = axes[0] * outline,
+            .up = axes[1] * outline,
+            .color = Color(Vec3(drawable.color), drawable.color.a * opacity),
+            .flash = flash};
 }
 
 float SpriteComposer::PixelsAcross(const Sprite& sprite) const {
@@ -140,8 +149,11 @@ void SpriteComposer::AddSparkles(const Sighting& sighting, const Sprite& body) {
         const double angle = (seed + life * 4) * GOLDEN_ANGLE + progress * 0.4;
         const float size = 0.13f * std::sin(progress * glm::pi<float>()), orbit = 0.8f + 0.45f * progress;
         const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * orbit;
-        sprites_.push_back({.style = Style::Star, .center = body.center + body.right * offset.x + body.up * offset.y,
-                            .right = body.right * size, .up = body.up * size, .color = body.color});
+        sprites_.push_back({.style = Style::Star,
+                            .center = body.center + body.right * offset.x + body.up * offset.y,
+                            .right = body.right * size,
+                            .up = body.up * size,
+                            .color = body.color});
     }
 }
 
@@ -176,8 +188,10 @@ void SpriteComposer::AddShadow(const Sighting& sighting) {
     // What glows lights the ground instead of darkening it.
     const bool glows = kind == Kind::Glass || kind == Kind::Beam;
     const float strength = sighting.opacity * (1 - drawable.dissolve.x);
-    const Sprite shadow{.style = Style::Glow, .center = toCamera_ * foot,
-                        .right = toCamera_[0] * sighting.radius * 1.2f, .up = toCamera_[2] * sighting.radius * 1.2f,
+    const Sprite shadow{.style = Style::Glow,
+                        .center = toCamera_ * foot,
+                        .right = toCamera_[0] * sighting.radius * 1.2f,
+                        .up = toCamera_[2] * sighting.radius * 1.2f,
                         .color = Color(glows ? Vec3(drawable.emission) : Vec3(0), 0.5f * strength)};
     if (shadow.center.z > 0 && PixelsAcross(shadow) >= MIN_DETAIL_PIXELS) sprites_.push_back(shadow);
 }

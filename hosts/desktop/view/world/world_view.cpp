@@ -33,7 +33,8 @@ void WorldView::Draw(const Scene::Changes& changes) {
         feed_->setFacingUser(facingUser());
         feed_->setRunning(viewpoint.backdrop == Backdrop::Video && !host_.paused());
     }
-    if (changed || viewpoint != viewpoint_ || scene_->appSeconds() > staleAt_) Show(viewpoint, PAINTINGS_PER_FRAME);
+    if (changed || viewpoint != viewpoint_ || scene_->appSeconds() > staleAt_)
+        Show(viewpoint, PAINTINGS_PER_FRAME);
 }
 
 void WorldView::LookThrough(const Camera& camera) {

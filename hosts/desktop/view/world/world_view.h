@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QMatrix4x4>
 
-
 #include "view/world/camera_feed.h"
 #include "view/world/sprite_composer.h"
 
@@ -19,7 +18,8 @@ class WorldView : public QObject, public Tracked {
     Q_PROPERTY(QQuick3DGeometry* sprites READ sprites CONSTANT)
     Q_PROPERTY(QQuick3DTextureData* atlas READ atlas CONSTANT)
     Q_PROPERTY(Vantle::Desktop::CameraFeed* feed READ feed CONSTANT)  // null for the drawn world
-    Q_PROPERTY(QString backdrop READ backdrop NOTIFY viewpointChanged)  // "solid", "outdoors", "room" or "video"
+    Q_PROPERTY(
+        QString backdrop READ backdrop NOTIFY viewpointChanged)  // "solid", "outdoors", "room" or "video"
     Q_PROPERTY(QColor background READ background NOTIFY viewpointChanged)
     Q_PROPERTY(float fieldOfView READ fieldOfView NOTIFY viewpointChanged)
     // From the camera's space to the scene's, both with the core's axes.
