@@ -1,3 +1,4 @@
+#include "capture/transparent/transparent_capture.h"
 #include "platform/ports.h"
 #include "platform/texts.h"
 #include "scene/sections.h"
@@ -63,15 +64,27 @@ void BuildButtons(SceneObject& tools, SceneConfig& config) {
     }
 }
 
+// False unless the configuration asks for it.
+bool BuildTransparentCapture(SceneObject& tools, SceneConfig& config) {
+    auto& tool = AddChild<Util::TransparentCapture>(tools, "TransparentCapture");
+    config.Apply("transparentCapture.rootFolder", tool.rootFolder);
+    config.Apply("transparentCapture.captureMovieOnStart", tool.captureMovieOnStart);
+    config.Apply("transparentCapture.sequenceEndNumber", tool.sequenceEndNumber);
+    tool.object().setActive(config.Value("transparentCapture.enabled", false));
+    return tool.object().active();
+}
+
 }  // namespace
 
 void BuildDeveloperTools(Scene& scene, SceneConfig& config) {
     SceneObject& tools = scene.root().CreateChild("Developer");
     tools.Add<Optimizations>();
     tools.Add<ExitScript>();
+    // Both would take the key M.
+    const bool capturing = BuildTransparentCapture(tools, config);
     AddChild<Util::DevKeyboardController>(tools, "RecordKey")
         .object()
-        .setActive(config.Value("developer.recordKey", true));
+        .setActive(config.Value("developer.recordKey", !capturing));
     BuildOverlay(tools, config);
     BuildButtons(tools, config);
 }

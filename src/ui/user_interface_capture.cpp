@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "ar/masks/face_mask_button.h"
 #include "capture/combined_record_button.h"
 #include "capture/recording_controller.h"
 #include "capture/recording_timer.h"
@@ -128,6 +129,7 @@ void UserInterfaceManager::SetCameraFacingDirection(Direction direction) {
     }
     if (ar) ar->SetCameraFacingDirection(direction);
     SetRadarShown(!selfie);
+    if (const auto& button = FaceMaskButton::instance) selfie ? button->Show() : button->Hide();
     if (!selfie && !inMediaCaptureMode) SetContentShown(true);
 }
 

@@ -25,6 +25,7 @@ void VantleDebugInfoOverlay::ToggleObjectInfo() {
 
 void DebugToggleButton::WhenWoken() {
     overlay_ = scene().root().FindInChildren<VantleDebugInfoOverlay>();
+    spotList_ = scene().root().FindInChildren<Vantle::UI::SpotsDisplay>();
 }
 
 void DebugToggleButton::Toggle() {
@@ -32,4 +33,5 @@ void DebugToggleButton::Toggle() {
         overlay_->Toggle();
         overlay_->ToggleObjectInfo();
     }
+    if (spotList_) spotList_->Toggle();
 }

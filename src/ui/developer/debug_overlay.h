@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/widgets/spots_display.h"
 #include "engine/scene_object.h"
 
 // Switches its children "Canvas" and "ObjectInfoCanvas".
@@ -27,4 +28,5 @@ private:
     void WhenWoken() override;
 
     Vantle::Handle<VantleDebugInfoOverlay> overlay_;
+    Vantle::Handle<Vantle::UI::SpotsDisplay> spotList_;
 };

@@ -119,6 +119,7 @@ void SpriteComposer::Add(const Sighting& sighting) {
         case Kind::Label:
             body.right = RIGHT * sighting.radius * static_cast<float>(Picture::STRIP_ASPECT);
             body.up = UP * sighting.radius;
+            body.center += body.up;
             body.flash = 0;
             return AddPicture(body, drawable.picture);
         case Kind::Sparkles:
@@ -167,7 +168,8 @@ void SpriteComposer::AddFigure(const Sighting& sighting, Sprite body) {
         body.right += up * 0.07f * stride;
         body.up -= right * 0.07f * stride;
     }
-    if (figure.mirrored) body.right = -body.right;
+    // It faces east unless it is mirrored, from whichever side it is seen.
+    if (figure.mirrored != (toCamera_[0].x < 0)) body.right = -body.right;
     AddPicture(body, figure.picture);
 }
 
