@@ -70,21 +70,22 @@ void AppleAuthenticationManager::CheckCredentials(OnSocialLoginCheckCredentialsD
 void AppleAuthenticationManager::Login() {
     if (!client_) return ReportUnsupported();
     nonce = Util::Cryptography::RandomSecret();
+    BeginRequest();
     client_->Login({.fullName = true, .email = true, .nonce = nonce}, SuccessHandler(), FailureHandler());
 }
 
 void AppleAuthenticationManager::QuickLogin() {
     if (!ports().device.info().isIPhone() || !client_) return ReportUnsupported();
+    BeginRequest();
     client_->QuickLogin(SuccessHandler(), FailureHandler());
 }
 
 std::function<void(const AppleCredential&)> AppleAuthenticationManager::SuccessHandler() {
-    return WhileAlive(*this, [this](const AppleCredential& credential) { OnAppleLoggedIn(credential); });
+    return WhileLatest([this](const AppleCredential& credential) { OnAppleLoggedIn(credential); });
 }
 
 std::function<void(const AppleError&)> AppleAuthenticationManager::FailureHandler() {
-    return WhileAlive(*this,
-                      [this](const AppleError& error) { OnAppleLoginError(error.code, error.description); });
+    return WhileLatest([this](const AppleError& error) { OnAppleLoginError(error.code, error.description); });
 }
 
 void AppleAuthenticationManager::OnAppleLoggedIn(const AppleCredential& credential) {

@@ -57,7 +57,8 @@ void FacebookAuthenticationManager::Login() {
         }
         OnFacebookLogIn(*result.accessToken);
     };
-    ports().facebook.LogInWithReadPermissions(permissions, WhileAlive(*this, done));
+    BeginRequest();
+    ports().facebook.LogInWithReadPermissions(permissions, WhileLatest(done));
 }
 
 void FacebookAuthenticationManager::QuickLogin() {
@@ -70,7 +71,8 @@ void FacebookAuthenticationManager::QuickLogin() {
         if (!result.accessToken) return OnFacebookLogInError(401, "Access Token could not be retrieved");
         OnFacebookLogIn(*result.accessToken);
     };
-    ports().facebook.RetrieveLoginStatus(WhileAlive(*this, done));
+    BeginRequest();
+    ports().facebook.RetrieveLoginStatus(WhileLatest(done));
 }
 
 void FacebookAuthenticationManager::Logout() {

@@ -50,7 +50,8 @@ GoogleSignIn::Completion GoogleAuthenticationManager::PrepareSignIn() {
                                     .requestAuthCode = true,
                                     .requestEmail = true,
                                     .requestProfile = true});
-    return WhileAlive(*this, [this](const GoogleSignInResult& result) { OnAuthenticationFinished(result); });
+    BeginRequest();
+    return WhileLatest([this](const GoogleSignInResult& result) { OnAuthenticationFinished(result); });
 }
 
 void GoogleAuthenticationManager::OnAuthenticationFinished(const GoogleSignInResult& result) {

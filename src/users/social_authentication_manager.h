@@ -43,6 +43,16 @@ protected:
         float connectTimeout, timeout;
     };
 
+    // A new sign-in replaces the one before it. Without this, the late failure of the silent sign-in would
+    // pass for the failure of the one that the user has started since.
+    void BeginRequest() { ++latestRequest_; }
+    template <class Callback>
+    auto WhileLatest(Callback callback) {
+        return WhileAlive(*this, [this, request = latestRequest_, callback](const auto& answer) {
+            if (request == latestRequest_) callback(answer);
+        });
+    }
+
     // From the protected store, or else from the preferences, where earlier versions kept it.
     std::string ReadStored(const std::string& key) const;
     void Store(const std::string& key, const std::string& value) const;
@@ -54,6 +64,9 @@ protected:
     // Adds the texts that are not empty.
     static void AddTexts(Json& object, std::initializer_list<std::pair<const char*, std::string>> texts);
     static Name NameOrNone(const std::string& text) { return text.empty() ? Name() : Name(text); }
+
+private:
+    unsigned latestRequest_ = 0;
 };
 
 }  // namespace Vantle::Authentication

@@ -187,6 +187,16 @@ TEST_F(SocialSignIn, AQuickSignInThatFailsLateLeavesAPasswordSignInAlone) {
     EXPECT_EQ(settings().credentials.loginMethod, "password");
 }
 
+TEST_F(SocialSignIn, AQuickSignInThatFailsLateLeavesTheSameProvidersSignInAlone) {
+    LaunchSignedOut();
+    Press("Facebook");
+    platform.facebook.answerStatus({});
+    platform.facebook.isLoggedIn = true;
+    platform.facebook.answerLogin(facebookAccount);
+    platform.facebook.answerGraph({.body = R"({"id": "f1"})"});
+    EXPECT_TRUE(AwaitSignIn());
+}
+
 TEST_F(SocialSignIn, LinkingAProviderLeavesTheSessionAsItIs) {
     LaunchSignedIn();
     Watch();

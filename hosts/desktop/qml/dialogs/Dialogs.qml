@@ -17,7 +17,6 @@ Item {
         anchors.fill: parent
         opacity: wanted ? 1 : 0
         visible: opacity > 0
-        enabled: wanted
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.tint(Theme.background, "#284050D0") }
             GradientStop { position: 0.6; color: Theme.background }
@@ -25,7 +24,7 @@ Item {
 
         Behavior on opacity { NumberAnimation { duration: ground.opacity > 0 ? Theme.slow : 0 } }
 
-        MouseArea { anchors.fill: parent }
+        MouseArea { anchors.fill: parent; enabled: ground.wanted }
     }
 
     Item {

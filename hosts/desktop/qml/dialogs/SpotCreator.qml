@@ -13,8 +13,10 @@ SceneItem {
     Panel {
         id: frame
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -50
         width: Math.min(parent.width - 2 * Theme.margin, 440)
         height: 190
+        color: Theme.surface
         clip: true
 
         Repeater {
