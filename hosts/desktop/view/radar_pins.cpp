@@ -30,7 +30,8 @@ class DotsNode : public QSGGeometryNode {
 public:
     DotsNode(QQuickWindow& window, QColor color, float radius)
         : radius_(radius),
-          texture_(window.createTextureFromImage(DotImage(color, qRound(4 * radius * window.devicePixelRatio())))) {
+          texture_(window.createTextureFromImage(
+              DotImage(color, qRound(4 * radius * window.devicePixelRatio())))) {
         geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
         material_.setTexture(texture_.get());
         material_.setFiltering(QSGTexture::Linear);

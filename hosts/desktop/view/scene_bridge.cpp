@@ -5,6 +5,7 @@
 
 #include "platform/text.h"
 #include "view/qt_conversions.h"
+#include "view/radar_pins.h"
 #include "view/scene_node.h"
 
 namespace Vantle::Desktop {
@@ -35,6 +36,7 @@ private:
 SceneBridge::SceneBridge(Scene& scene, MainQueue& mainQueue, QQmlEngine& engine)
     : scene(scene), mainQueue(mainQueue), engine_(engine) {
     [[maybe_unused]] static const int type = qmlRegisterType<SceneNode>("Vantle", 1, 0, "SceneNode");
+    [[maybe_unused]] static const int pins = qmlRegisterType<RadarPins>("Vantle", 1, 0, "RadarPins");
     engine.setProperty(BRIDGE_PROPERTY, QVariant::fromValue(this));
     engine.addImageProvider("scene", new TextureProvider(*this));
     scene.OnDraw.Add(*this, &SceneBridge::Refresh);
