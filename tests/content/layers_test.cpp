@@ -4,7 +4,7 @@
 #include "content/layers/layers_wheel_cell.h"
 #include "content/layers/layers_wheel_scroll_view.h"
 #include "support/app_test.h"
-#include "support/placed_documents.h"
+#include "support/spot_documents.h"
 #include "ui/swipe/swipe_detector.h"
 #include "ui/user_interface_manager.h"
 #include "users/user_manager.h"
@@ -278,6 +278,8 @@ TEST_F(LayersTest, ThePagesOpenWithTheActiveLayersOrAnEscapedTokenThatIsNotLogge
     EXPECT_TRUE(page.open && page.frosted() && !page.fullscreen());
 
     manager().JoinLayer("s3cret&x=#");
+    Run(2);
+    SwipeDetector::instance->OnSwipeLeftDetected();
     Run(2);
     EXPECT_EQ(page.path, "/layers/join?token=s3cret%26x%3D%23");
     EXPECT_EQ(Logged("LayersManager.JoinLayer"), 1);

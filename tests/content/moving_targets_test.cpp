@@ -1,6 +1,6 @@
 #include "content/targets/moving_target_tracker.h"
 #include "support/app_test.h"
-#include "support/placed_documents.h"
+#include "support/spot_documents.h"
 
 namespace Vantle::Testing {
 namespace {

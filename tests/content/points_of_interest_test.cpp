@@ -4,7 +4,7 @@
 #include "content/pois/point_of_interest_source.h"
 #include "engine/renderer.h"
 #include "support/app_test.h"
-#include "support/placed_documents.h"
+#include "support/spot_documents.h"
 #include "users/user_manager.h"
 
 namespace Vantle::Testing {

@@ -3,7 +3,7 @@
 #include "content/radar/radar_pin.h"
 #include "content/spots/spot_tracker.h"
 #include "support/app_test.h"
-#include "support/placed_documents.h"
+#include "support/spot_documents.h"
 #include "web/vantle_web_view.h"
 
 namespace Vantle::Testing {

@@ -147,7 +147,15 @@ TEST_F(SurroundingsJourney, APointOfInterestOpensItsPageAndTheRadarTheMap) {
     EnterTheWorld({"--location=52.52,13.405,21"});
     Await("the other user",
           [] { return Tracking::MovingTargetTracker::instance->movingTargets.size() == 1; });
-    EXPECT_NEAR(FindShown("radarPins")->rotation(), -21, 0.1);
+
+    // 40 m to the right of where the user looks, and new: highlighted, to the right of the radar's centre.
+    const double bearing = glm::radians(21.0 + 90);
+    server.Control("insert-spot", {{"east", 40 * std::sin(bearing)}, {"north", 40 * std::cos(bearing)}});
+    const QPoint pin = CenterOf("radarPins") +
+                       QPoint(qRound(40 * UI::RadarManager::instance->placeableDistanceScaleFactor), 0);
+    const auto highlight = FindShown("radarPins")->property("highlightColor").value<QColor>();
+    Await("its pin",
+          [&] { return window().grabWindow().pixel(pin * window().devicePixelRatio()) == highlight.rgb(); });
     Screenshot("surroundings-poi");
     Tap(*Pois().at("wikipedia:2002"));
     AwaitPage("plugin-wikipedia");

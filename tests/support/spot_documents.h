@@ -23,6 +23,11 @@ inline Json SpotDocument(double east, double north, const Json& more = Json::obj
     return document;
 }
 
+// The same for an item of any type, named after its id.
+inline Json PlacedDocument(const std::string& id, const std::string& type, double east, double north) {
+    return SpotDocument(east, north, {{"_id", id}, {"type", type}, {"properties", {{"name", id}}}});
+}
+
 inline Json Appearance(const std::string& previewUri, const std::string& representation = "sphere") {
     return {{"appearance", {{"preview", {{"uri", previewUri}}}, {"representation", representation}}}};
 }

@@ -1,7 +1,7 @@
 #include "content/ads/ads_controller.h"
 #include "content/spots/spot_tracker.h"
 #include "support/app_test.h"
-#include "support/placed_documents.h"
+#include "support/spot_documents.h"
 #include "ui/tutorial/tutorial_manager.h"
 #include "ui/tutorial/tutorial_spots.h"
 #include "web/vantle_web_view.h"

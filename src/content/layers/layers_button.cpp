@@ -2,11 +2,16 @@
 
 #include "content/layers/layers_manager.h"
 #include "ui/swipe/swipe_detector.h"
+#include "web/vantle_web_view.h"
 
 namespace Vantle::UI {
 
 void LayersButton::WhenStarted() {
-    if (SwipeDetector::instance) SwipeDetector::instance->OnSwipeLeft.Add(*this, &LayersButton::OnClick);
+    if (!SwipeDetector::instance) return;
+    SwipeDetector::instance->OnSwipeLeft.Add(*this, [this] {
+        // A swipe across an open page belongs to that page.
+        if (!VantleWebView::instance->open) OnClick();
+    });
 }
 
 void LayersButton::OnClick() {
