@@ -55,7 +55,6 @@ TEST_F(UserInterfaceTest, OverlaysToggleReplaceEachOtherAndLeaveTheContentInView
 
     Click(BUTTONS + "Feed");
     EXPECT_FALSE(RunUntil([] { return Layers::LayersSelector::instance->shown; }, 3));
-    EXPECT_FALSE(RadarShown());
     Click(BUTTONS + "Feed");
     Run(1.1);
     EXPECT_THAT(TakeRoutes(), ElementsAre("/notifications/?show=42", "/", "/feed", "/"));

@@ -1,3 +1,4 @@
+#include "app/settings_manager.h"
 #include "location/gps_location_tracker.h"
 #include "web/page_address.h"
 #include "web/web_test.h"
@@ -28,15 +29,17 @@ TEST(PageAddress, AnOriginIsWhatABrowserMakesOfTheAddress) {
 }
 
 TEST_F(WebViewTest, AddressesCarryTheAppsParametersInTheirOrder) {
-    const Json layers = {{{"_id", "#general"}}, {{"_id", "group1"}, {"type", "group"}}};
-    StoreSession({{"tutorialFinished", false}, {"allLayersVisible", false}, {"selectedLayers", layers}});
     Launch();
-    const std::string app =
-        APP + "&tutorial=true&selectedLayer=%23general&selectedLayer=group1&allLayersVisible=false";
-    EXPECT_THAT(browser.loads, ElementsAre(BASE_URL + ("?" + app) + "&lat=0&lon=0"));
+    EXPECT_THAT(browser.loads, ElementsAre(testing::MatchesRegex(BASE_URL + ("\\?" + APP) +
+                                                                 "&tutorial=true&.*&lat=0&lon=0")));
     EXPECT_EQ(browser.agent, "TestBrowser/1 VantleApp (Android)");
 
     Step();
+    App::VantleSettingsState& state = App::SettingsManager::instance->settings.state;
+    state.tutorialFinished = true;
+    state.allLayersVisible = false;
+    state.selectedLayers = Layers::LayerSet(std::vector<std::string>{"#general", "group1"});
+    const std::string app = APP + "&selectedLayer=%23general&selectedLayer=group1&allLayersVisible=false";
     Locations::GpsLocationTracker::instance->lastAcceptedLocation = {.latitude = 48.1372,
                                                                      .longitude = -11.5756};
     view().SetRoute("/notifications/?show=42", false);

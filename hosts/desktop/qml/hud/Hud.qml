@@ -29,7 +29,7 @@ Item {
         objectName: "itemTitle"
         y: hud.height - 350
         text: titleText.text
-        opacity: title.bools.Visible === true && !browser.shown ? 1 : 0
+        opacity: title.bools.Visible === true && !browser.shown && !spectator.explaining ? 1 : 0
 
         Behavior on opacity {
             enabled: title.state !== "Idle"
@@ -56,7 +56,7 @@ Item {
         x: Theme.margin
         y: hud.height - 297
         spacing: 8
-        visible: topBar.shown && !browser.shown
+        visible: topBar.shown && !browser.shown && !spectator.explaining
 
         IconButton { path: "Developer/Administrators/DebugToggle"; icon: "bug_report"; description: qsTrId("shell.debug.toggle") }
         IconButton { path: "Developer/TestButton"; icon: "group_add"; description: qsTrId("shell.debug.test") }

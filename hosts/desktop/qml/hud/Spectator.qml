@@ -7,6 +7,7 @@ Item {
     id: spectator
 
     readonly property alias active: indicator.shown
+    readonly property alias explaining: popup.shown
 
     height: indicator.height
 
@@ -22,6 +23,7 @@ Item {
         text: qsTrId("shell.spectator")
     }
     SceneButton {
+        id: popup
         base: toggle
         path: "Popup"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -93,7 +93,7 @@ SceneItem {
                     }
                 }
             }
-            BarButton { path: "Chats"; icon: "chat_bubble"; description: qsTrId("shell.chats") }
+            BarButton { path: "Chats"; icon: "forum"; description: qsTrId("shell.chats") }
             BarButton { path: "AddSpot"; icon: "add_circle"; iconSize: 26; description: qsTrId("shell.addSpot") }
             BarButton { path: "Beam"; icon: "flare"; description: qsTrId("shell.beam") }
             BarButton { id: feedback; path: "MainEdition/Feedback"; icon: "feedback"; description: qsTrId("shell.feedback") }

@@ -24,7 +24,7 @@ Item {
         height: browser.frame.height
         opacity: browser.presence
         visible: browser.shown || browser.presence > 0
-        onVisibleChanged: if (pageLoader.item) visible ? pageLoader.item.forceActiveFocus() : pageLoader.item.focus = false
+        onVisibleChanged: visible ? pageLoader.item?.forceActiveFocus() : pageLoader.focus = false
 
         MouseArea { anchors.fill: parent }
 
@@ -34,7 +34,7 @@ Item {
             sourceComponent: Frost {
                 behind: layerRoot.backdrop
                 area: Qt.rect(sheet.x, sheet.y, sheet.width, sheet.height)
-                radius: sheet.framed ? Theme.radius : 0
+                radius: sheet.framed ? 2 * Theme.radius : 0
             }
         }
         Loader {
@@ -50,7 +50,7 @@ Item {
             anchors.fill: pageLoader
             visible: pageLoader.item?.broken ?? false
             color: Theme.background
-            radius: sheet.framed ? Theme.radius : 0
+            radius: 0
 
             Column {
                 anchors.centerIn: parent
