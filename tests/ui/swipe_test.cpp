@@ -1,3 +1,4 @@
+#include "capture/recording_controller.h"
 #include "support/app_test.h"
 #include "ui/swipe/swipe_detector.h"
 #include "ui/swipe/swipe_page.h"
@@ -56,6 +57,15 @@ TEST_F(Swipes, TheWelcomePicturesAndTheirDotStopAtBothEnds) {
     Run(1.1);
     EXPECT_EQ(LeftEdge("Dialogs/Onboarding/Pictures"), -3);
     EXPECT_NEAR(Get<RectWidget>("Dialogs/Onboarding/Dots/Selected").anchorMax().x, 1, 0.002);
+}
+
+TEST_F(Swipes, ASwipeOnTheWelcomeLeavesTheCaptureModeBehindItAlone) {
+    Launch();
+    const auto mode = UI::RecordingController::instance->recordingMode;
+    for (const float movement : {-80.f, 80.f}) {
+        Swipe({movement, 0});
+        EXPECT_EQ(UI::RecordingController::instance->recordingMode, mode);
+    }
 }
 
 TEST_F(Swipes, TheConnectButtonsPageTheContentCreator) {
