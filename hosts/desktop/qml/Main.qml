@@ -1,5 +1,4 @@
 import QtQuick
-import "pending" // empty layers, each hidden by the file of the same name in the folders below
 import "capture"
 import "device"
 import "dialogs"
