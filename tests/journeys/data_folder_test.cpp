@@ -1,0 +1,117 @@
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <QDirIterator>
+#include <filesystem>
+#include <fstream>
+
+#include "app/settings_manager.h"
+#include "desktop_platform.h"
+#include "desktop_support/journey.h"
+
+namespace Vantle::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string ContentOf(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The data folder is a small file system of its own, since permissions would not hold back root.
+class SmallDiskJourney : public Journey {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(DataPath(""));
+        // Mounts made in a private namespace go with the process, however it ends.
+        mounted_ = unshare(CLONE_NEWNS) == 0 &&
+                   mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount("tmpfs", DataPath("").c_str(), "tmpfs", 0, "size=256k") == 0;
+        if (!mounted_) GTEST_SKIP() << "Needs the right to mount a file system";
+    }
+    void TearDown() override {
+        Journey::TearDown();
+        if (mounted_) umount2(DataPath("").c_str(), MNT_DETACH);
+    }
+
+    void SetReadOnly(bool readOnly) {
+        ASSERT_EQ(
+            mount(nullptr, DataPath("").c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr),
+            0);
+    }
+    static App::VantleSettingsState& state() { return App::SettingsManager::instance->settings.state; }
+    void FlipInProfile(const std::string& control, const bool& setting) {
+        const bool before = setting;
+        ClickInPage(control);
+        Await("the switch to flip", [&] { return setting != before; });
+    }
+
+private:
+    bool mounted_ = false;
+};
+
+TEST_F(SmallDiskJourney, AFullDiskKeepsTheStoredSettingsAndTheNextSaveCatchesUp) {
+    LaunchSignedIn();
+    Click("Hud/SafeArea/Navbar/Buttons/Profile");
+    AwaitPage("profile");
+    std::ofstream(DataPath("filler")) << std::string(1 << 20, 'x');
+    const std::string before = ContentOf(DataPath("settings.json"));
+
+    FlipInProfile("#quick-photos", state().quickPhotoShots);
+    EXPECT_GE(Logged("settings.json: No space left on device"), 1);
+    EXPECT_EQ(ContentOf(DataPath("settings.json")), before);
+
+    std::filesystem::remove(DataPath("filler"));
+    FlipInProfile("#hd-mode", state().highDefinitionMode);
+    Quit();
+    Launch({"--permissions=grant"});
+    AwaitStartup();
+    EXPECT_TRUE(state().quickPhotoShots);
+    EXPECT_TRUE(state().highDefinitionMode);
+}
+
+TEST_F(SmallDiskJourney, AnOlderInstallationRunsFromAReadOnlyFolderAndMovesOnceItCan) {
+    const Json account = server.Control("create-account", {{"username", USER_NAME}});
+    const std::string older = JsonText({{"_id", account.at("id")},
+                                        {"username", USER_NAME},
+                                        {"autoLoginToken", account.at("token")},
+                                        {"onboardingFinished", true},
+                                        {"tutorialFinished", true}});
+    std::ofstream(DataPath("user.json")) << older;
+
+    for (const bool readOnly : {true, false}) {
+        SetReadOnly(readOnly);
+        Launch({"--platform=ios", "--permissions=grant"});
+        AwaitStartup();
+        Quit();
+        EXPECT_EQ(ContentOf(DataPath("user.json")), readOnly ? older : "");
+        EXPECT_EQ(std::filesystem::exists(DataPath("settings.json")), !readOnly);
+    }
+    EXPECT_GE(Logged("settings.json: Read-only file system"), 1);
+}
+
+using KeyServiceJourney = Journey;
+
+TEST_F(KeyServiceJourney, ASessionResumesFromTheKeyringAndNoFileHoldsItsToken) {
+    StoreSession();
+    const std::string token =
+        Json::parse(ContentOf(DataPath("settings.json")))["credentials"]["autoLoginToken"];
+    Flags flags = StandardFlags();
+    std::erase_if(flags, [](const std::string& flag) { return flag.starts_with("--credentials-file"); });
+
+    for (const int run : {1, 2}) {
+        app = std::make_unique<Desktop::DesktopApp>(Desktop::ParseOptions(flags));
+        Await("the end of start-up", [&] { return Logged("Total Startup Time") == run; });
+        Quit();
+        for (QDirIterator file(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             file.hasNext();) {
+            EXPECT_THAT(ContentOf(file.next().toStdString()), Not(HasSubstr(token)));
+        }
+    }
+    EXPECT_EQ(Logged("key service"), 0);
+}
+
+}  // namespace
+}  // namespace Vantle::Testing
