@@ -46,6 +46,7 @@ void UserManager::WhenStarted() {
     OnOwnUserChanged.Add(*this, &UserManager::SaveOnOwnUserChanged);
     Network().OnConnected.Add(*this, &UserManager::OnConnected);
     Network().OnDisconnected.Add(*this, &UserManager::OnDisconnected);
+    Network().OnClosed.Add(*this, &UserManager::OnClosed);
     SetupUserDatabase();
     ServerAccount().OnLoggedIn.Add(*this, &UserManager::OnDdpAccountLoggedIn);
     ServerAccount().OnLoginError.Add(*this, &UserManager::OnDdpAccountLoginError);
@@ -62,6 +63,13 @@ void UserManager::OnConnected() {
 
 void UserManager::OnDisconnected() {
     Log("OnDdpDisconnected");
+}
+
+// A normal closure forgets the calls that wait, so a sign-out among them has to be asked for again.
+void UserManager::OnClosed() {
+    if (!logout_.running()) return;
+    logout_.Stop();
+    logout_ = StartRoutine(LogoutAtServer());
 }
 
 void UserManager::StartNetworkAccessTimer(bool onErrorResume) {

@@ -108,6 +108,7 @@ private:
     void WhenStarted() override;
     void OnConnected();
     void OnDisconnected();
+    void OnClosed();
     void StartNetworkAccessTimer(bool onErrorResume);
     void StopNetworkAccessTimer();
     Routine NetworkAccessTimer(bool onErrorResume);
@@ -131,7 +132,9 @@ private:
                        const std::optional<std::string>& lastName);
     void OnSocialLoginError(int code, const std::string& reason);
     void OnAppleQuickLoginFailed(int code, const std::string& reason);
-    void OnAllQuickLoginsFailed(int code, const std::string& reason);
+    void OnFacebookQuickLoginFailed(int, const std::string&) { OnAllQuickLoginsFailed(); }
+    void OnGoogleQuickLoginFailed(int, const std::string&) { OnAllQuickLoginsFailed(); }
+    void OnAllQuickLoginsFailed();
 
     // The own user's document
     void SaveOnOwnUserChanged(const Json& fields, const Json& cleared);

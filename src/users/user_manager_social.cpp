@@ -116,10 +116,10 @@ void UserManager::AttemptQuickLogin() {
 }
 
 void UserManager::OnAppleQuickLoginFailed(int, const std::string&) {
-    QuickLoginWith(Facebook(), "facebook", &UserManager::OnAllQuickLoginsFailed);
+    QuickLoginWith(Facebook(), "facebook", &UserManager::OnFacebookQuickLoginFailed);
 }
 
-void UserManager::OnAllQuickLoginsFailed(int, const std::string&) {
+void UserManager::OnAllQuickLoginsFailed() {
     RemoveSocialEventHandlers();
 }
 

@@ -149,6 +149,17 @@ TEST_F(SpotTrackerTest, SpotsDroppedAroundABrokenLinkAllArriveOnceAfterTheResume
     EXPECT_THAT(created, testing::UnorderedElementsAre(inFlight, whileDown, beforeResume));
 }
 
+TEST_F(SpotTrackerTest, ASpotThatANormalClosureCutsOffIsSentAgain) {
+    RefuseSpotsUntilResumed();
+    server.stalled = true;
+    const std::string inFlight = Drop()->id;
+    server.CloseNormally();
+    ASSERT_TRUE(RunUntil([&] { return platform.webSockets.peers.size() == 2; }));
+    server.stalled = false;
+    Run(10);
+    EXPECT_THAT(created, testing::ElementsAre(inFlight));
+}
+
 TEST_F(SpotTrackerTest, ARefusedSpotIsLoggedOnceAndNothingIsDroppedWhileSignedOut) {
     server.Refuse("spots:createSpot", 400, "No room");
     const Handle<Spot> spot = Drop();

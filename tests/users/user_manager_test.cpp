@@ -173,6 +173,18 @@ TEST_F(UserSession, ASignOutWhileTheLinkIsDownIsNotUndoneByTheReconnection) {
     EXPECT_EQ(server.Calls("login").size(), 1);
 }
 
+TEST_F(UserSession, ASignOutSurvivesANormalClosure) {
+    LaunchSignedIn();
+    server.Ignore("logout");
+    users().Logout();
+    Run(0.5);
+    server.Answer("logout", nullptr);
+    server.CloseNormally();
+    Run(5);
+    EXPECT_FALSE(users().loggedIn);
+    EXPECT_THAT(secrets(), IsEmpty());
+}
+
 TEST_F(UserSession, ARefusedSignOutKeepsTheSessionAlsoOnANewLink) {
     server.Refuse("logout", 500, "Internal server error");
     LaunchSignedIn();

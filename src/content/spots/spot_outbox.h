@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,9 @@ private:
     void Transmit(const Call& call);
 
     std::vector<Call> waiting_;
-    bool signedIn_ = false;  // on the present link
-    int session_ = 0;        // counts the links that have ended
-    int account_ = 0;        // counts the sign-outs
+    std::map<std::string, Call> unanswered_;  // by call id
+    bool signedIn_ = false;                   // on the present link
+    int session_ = 0;                         // counts the links that have ended
 };
 
 }  // namespace Vantle
