@@ -91,6 +91,26 @@ TEST_F(ShellJourney, AForeignPageHasNoSayAndGetsNoRoute) {
     AwaitPageClosed();
 }
 
+TEST_F(ShellJourney, ALaunchWithoutTheServerSaysSoAndSignsInOnceItIsBack) {
+    StoreSession();
+    server.Stop();
+    Launch({"--permissions=grant", "--size=360x640"});
+    Screenshot("shell-splash");
+    Await("the splash screen to go", [&] { return !FindShown("splash"); });
+    AwaitItem(BAR + "Status");
+    Screenshot("shell-connecting");
+    VantleWebView::instance->ShowFullscreen("/terms");
+    AwaitItem("pageProblem");
+    Screenshot("shell-unreachable");
+    Click("pageClose");
+    AwaitPageClosed();
+
+    server.Start();
+    AwaitStartup();
+    OpenPage("Notifications", "notifications");
+    Screenshot("shell-notifications");
+}
+
 TEST_F(ShellJourney, MRecordsAndEscapeQuits) {
     LaunchSignedIn({"--platform=ios"}, {{"quickPhotoShots", true}});
     const auto status = [] { return UI::RecordingController::instance->recordingStatus; };
