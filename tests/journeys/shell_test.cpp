@@ -99,16 +99,24 @@ TEST_F(ShellJourney, ALaunchWithoutTheServerSaysSoAndSignsInOnceItIsBack) {
     Await("the splash screen to go", [&] { return !FindShown("splash"); });
     AwaitItem(BAR + "Status");
     Screenshot("shell-connecting");
-    VantleWebView::instance->ShowFullscreen("/terms");
-    AwaitItem("pageProblem");
-    Screenshot("shell-unreachable");
-    Click("pageClose");
-    AwaitPageClosed();
 
     server.Start();
     AwaitStartup();
     OpenPage("Notifications", "notifications");
     Screenshot("shell-notifications");
+}
+
+TEST_F(ShellJourney, APageThatFailsToLoadCanBeClosed) {
+    LaunchSignedIn();
+    OpenPage("Chats", "chats");
+    VantleWebView::instance->retryPageLoadDelay = 600;
+    EvaluateInPage("location.href = '/api/nothing'");
+    AwaitItem("pageProblem");
+    Screenshot("shell-unreachable");
+    Click("pageClose");
+    AwaitPageClosed();
+    OpenPage("Feed", "feed");
+    EXPECT_FALSE(FindShown("pageProblem"));
 }
 
 TEST_F(ShellJourney, MRecordsAndEscapeQuits) {

@@ -12,7 +12,7 @@ SceneItem {
         property alias text: caption.text
 
         base: canvas.node
-        width: (parent.width - 3 * parent.spacing) / 4
+        width: (parent.width - parent.spacing) / 2
         description: text
 
         Rectangle { anchors.fill: parent; radius: 12; color: Theme.outline }
@@ -26,7 +26,7 @@ SceneItem {
         width: parent.width - 24
         spacing: 8
 
-        SceneText { base: canvas.node; path: "Display"; font.pixelSize: Theme.smallText }
+        SceneText { base: canvas.node; path: "Display"; width: parent.width; wrapMode: Text.Wrap; font.pixelSize: Theme.smallText }
         SceneItem {
             id: objectInfo
             path: "Developer/Overlay/ObjectInfoCanvas"
@@ -41,8 +41,9 @@ SceneItem {
                 font.pixelSize: Theme.smallText
             }
         }
-        Row {
+        Grid {
             width: parent.width
+            columns: 2
             spacing: 6
 
             Choice { path: "LoFps"; text: "30 fps" }

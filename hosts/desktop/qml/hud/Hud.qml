@@ -29,7 +29,7 @@ Item {
         objectName: "itemTitle"
         y: hud.height - 350
         text: titleText.text
-        opacity: title.bools.Visible === true && !browser.shown && !spectator.explaining ? 1 : 0
+        opacity: title.bools.Visible === true && !browser.shown && !spectator.explaining && !debugOverlay.shown ? 1 : 0
 
         Behavior on opacity {
             enabled: title.state !== "Idle"
@@ -54,12 +54,18 @@ Item {
 
     Row {
         x: Theme.margin
-        y: hud.height - 297
+        y: 202
         spacing: 8
-        visible: topBar.shown && !browser.shown && !spectator.explaining
+        visible: topBar.shown && !browser.shown
 
         IconButton { path: "Developer/Administrators/DebugToggle"; icon: "bug_report"; description: qsTrId("shell.debug.toggle") }
         IconButton { path: "Developer/TestButton"; icon: "group_add"; description: qsTrId("shell.debug.test") }
     }
-    DebugOverlay { x: Theme.margin; y: Math.min(300, hud.height - 305 - height); width: hud.width - 2 * Theme.margin }
+    // The list of spots has the right side.
+    DebugOverlay {
+        id: debugOverlay
+        x: Theme.margin
+        y: 300
+        width: hud.width - 2 * Theme.margin - 136
+    }
 }
