@@ -13,7 +13,13 @@ using namespace Ostrel::DDP;
 
 std::vector<std::string> Texts(benchmark::State& state) {
     std::vector<std::string> texts;
-    for (int number = 0; number < state.range(); ++number) texts.push_back(AddedMessage(number));
+    for (int number = 0; number < state.range(); ++number) {
+        // The smaller a document, the more the cost of each message weighs.
+        Json message = Json::parse(AddedMessage(number));
+        message["fields"].erase("appearance");
+        message["fields"].erase("creator");
+        texts.push_back(JsonText(message));
+    }
     state.counters["bytes each"] = static_cast<double>(texts.back().size());
     return texts;
 }
@@ -57,7 +63,7 @@ void Store(benchmark::State& state) {
 }
 
 void Repeated(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(1)->Repetitions(40)->Unit(benchmark::kMillisecond);
+    benchmark->Iterations(1)->Repetitions(25)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(Parse)->Arg(10'000)->Apply(Repeated);
