@@ -27,8 +27,8 @@ TEST_F(UploadBadge, ShowsProgressAndRestartsAStoppedQueue) {
     UploadSpooler& spooler = *UploadSpooler::instance;
     spooler.Enqueue(job);
     constexpr auto BUTTON = "UploadIndicator/Container/PauseButton";
+    Await("the queue to stop", [&] { return spooler.state() == SpoolState::Error; });
     AwaitItem(BUTTON);
-    EXPECT_EQ(spooler.state(), SpoolState::Error);
     Screenshot("upload-stopped");
 
     server.Control("uploads", {{"bytesPerSecond", 2 << 20}});

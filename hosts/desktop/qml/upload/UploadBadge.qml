@@ -27,7 +27,6 @@ Item {
 
         path: "UploadIndicator/Container/PauseButton"
         shown: node.active && indicator.state !== "Idle"
-        enabled: shown && stopped
         fadeDuration: Theme.slow
         description: caption.text + " " + value.text
         x: Theme.margin
