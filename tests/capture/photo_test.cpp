@@ -1,4 +1,4 @@
-#include "capture/capture_test.h"
+#include "capture/capture_fixture.h"
 
 namespace Vantle::Testing {
 namespace {
