@@ -23,7 +23,7 @@ protected:
     void Enter(const Json& state = Json::object()) {
         LaunchSignedIn({"--microphone=" + Generate("sine=440:d=1", Scratch("tone.wav"))}, state);
         app->platform().gallery.picturesFolder = folder.filePath("Pictures");
-        recorder().OnMediaProcessingFinished.Add(*this, [this] { KeepFiles(); });
+        recorder().OnMediaPreviewAvailable.Add(*this, [this] { KeepFiles(); });
         Await("the first position", [&] { return !server.State()["origin"].is_null(); });
     }
 

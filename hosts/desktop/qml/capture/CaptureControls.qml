@@ -99,7 +99,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 10; height: 10; radius: 5
                 color: Theme.danger
-                opacity: indicator.color.a
+                opacity: 0.25 + 0.75 * indicator.color.a
 
                 Behavior on opacity { NumberAnimation { duration: Theme.quick } }
             }
@@ -108,7 +108,7 @@ Item {
     }
 
     PillButton {
-        anchors { left: parent.left; leftMargin: Theme.margin; top: parent.top; topMargin: 96 }
+        anchors { left: parent.left; leftMargin: Theme.margin; top: parent.top; topMargin: 36 }
         height: Theme.touchTarget
         path: "Capture/Controls/Cancel"
         icon: "close"
@@ -118,6 +118,7 @@ Item {
     Timer { id: hintTime; interval: 4000 }
     Panel {
         objectName: "microphone-hint"
+        color: Theme.surface
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.margin, 320)
         height: hint.implicitHeight + 32
