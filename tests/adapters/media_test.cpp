@@ -146,6 +146,7 @@ TEST_F(Media, ASoundFileLoopsThroughTheMicrophoneIntoAWav) {
 
 TEST_F(Media, ARecordingThatFailsOrIsDroppedLeavesNoFile) {
     EXPECT_THAT(Finish(Film(0, STEREO)).error, testing::HasSubstr("No frame"));
+    EXPECT_THAT(Finish(recorders.StartWav(folder, STEREO)).error, testing::HasSubstr("No sound"));
     EXPECT_FALSE(Finish(Film(2, {}, {95, 127})).path);
     EXPECT_FALSE(Finish(recorders.StartWav(folder + "/absent", STEREO)).path);
     {

@@ -1,5 +1,6 @@
 #include "capture/capture_fixture.h"
 #include "platform/crypto.h"
+#include "ui/hud/vantle_button.h"
 
 namespace Vantle::Testing {
 namespace {
@@ -221,6 +222,17 @@ TEST_F(CaptureRoad, AResetFromElsewhereFreesTheButton) {
     Run(3);
     EXPECT_TRUE(ButtonFree());
     EXPECT_EQ(SpotsCreated(), 0u);
+}
+
+TEST_F(CaptureRoad, APhotoTakenDuringTheDropButtonsTeaserIsKept) {
+    config.Set("capture.enableTeaserVideo", true);
+    LaunchInTheWorld();
+    UI::VantleButton::instance->OnClick();
+    Run(0.5);
+    Capture(RecordingMode::Photo);
+    const std::string spotId = FinishInEditor();
+    ASSERT_THAT(JobKinds(), ElementsAre("Main image image/png", "TeaserVideo video video/mp4"));
+    EXPECT_EQ(Jobs()[1]["entityId"], spotId);
 }
 
 struct CaptureForAPage : CaptureTest {

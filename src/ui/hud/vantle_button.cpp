@@ -28,7 +28,10 @@ Routine VantleButton::RecordTeaser(std::string spotId) {
     recorder->media.contentId = NewGuid();
     recorder->StartTeaserVideoRecording();
     co_await WaitSeconds(recorder->teaserVideoDuration);
+    // A capture that has begun meanwhile has taken the recorder over.
+    if (recorder->media.entityId != spotId) co_return;
     co_await recorder->StopTeaserVideoRecording();
+    if (recorder->media.entityId != spotId) co_return;
     RecordingController::instance->UploadTeaserVideo();
     recorder->Reset();
 }

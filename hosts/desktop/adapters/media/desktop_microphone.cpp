@@ -29,6 +29,9 @@ public:
         });
     }
 
+    // Qt 6.4 aborts when a source that is still running is destroyed.
+    ~DeviceInput() override { source_.stop(); }
+
     std::vector<float> Read() override {
         const qsizetype bytes = clip_.size() - clip_.size() % BYTES_PER_INSTANT;
         std::vector<float> samples(bytes / sizeof(float));

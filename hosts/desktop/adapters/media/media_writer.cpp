@@ -185,6 +185,7 @@ void MediaWriter::Finish() {
             if (missing > 0) WriteSamples(std::vector<float>(missing));
         }
         EncodeWaitingSamples();
+        if (audio_.nextTime == 0) throw std::runtime_error("No sound was recorded");
         Encode(audio_, nullptr);
     }
     Check(av_write_trailer(file_.get()), "finish the file");

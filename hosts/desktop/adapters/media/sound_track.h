@@ -14,6 +14,10 @@ public:
     static std::unique_ptr<SoundTrack> Play(const std::string& path);
 
     SoundTrack(const std::string& path, const QAudioDevice& device);
+    ~SoundTrack() {
+        timer_.stop();
+        sink_.stop();
+    }
 
 private:
     void Feed();
