@@ -159,7 +159,9 @@ TEST_F(Media, ARecordingThatFailsOrIsDroppedLeavesNoFile) {
 }
 
 TEST_F(Media, ThePlayerFindsAnyFrameAndPlaysInALoop) {
-    Prepare("file://" + Finish(Film(40, STEREO)).path.value());
+    auto recorder = Film(40, STEREO);
+    recorder->CommitSamples(Tone(2));
+    Prepare("file://" + Finish(std::move(recorder)).path.value());
     ASSERT_EQ(player.frameCount(), 40);
     for (const int index : {0, 20, 21, 39, 31, 0}) {
         const Pixel top = Frame(index).at(48, 120);
