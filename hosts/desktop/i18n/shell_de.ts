@@ -20,7 +20,7 @@
     <message id="shell.spectatorHint"><source></source><translation>In dieser Gruppe kannst du dich umsehen, aber nichts ablegen. Wähle eine andere Ebene, um einen Spot abzulegen.</translation></message>
     <message id="shell.back"><source></source><translation>Zurück</translation></message>
     <message id="shell.forward"><source></source><translation>Vor</translation></message>
-    <message id="shell.pageProblem"><source></source><translation>Diese Seite ist nicht erreichbar. Neuer Versuch …</translation></message>
+    <message id="shell.pageProblem"><source></source><translation>Diese Seite ist nicht erreichbar.&#10;Neuer Versuch …</translation></message>
     <message id="shell.debug.toggle"><source></source><translation>Debug-Anzeige</translation></message>
     <message id="shell.debug.test"><source></source><translation>Der Testgruppe beitreten</translation></message>
     <message id="shell.debug.looks"><source></source><translation>Objekte mit Darstellung:</translation></message>

@@ -20,7 +20,7 @@
     <message id="shell.spectatorHint"><source></source><translation>You can look around in this group, but not drop anything. Choose another layer to drop a spot.</translation></message>
     <message id="shell.back"><source></source><translation>Back</translation></message>
     <message id="shell.forward"><source></source><translation>Forward</translation></message>
-    <message id="shell.pageProblem"><source></source><translation>This page cannot be reached. Trying again…</translation></message>
+    <message id="shell.pageProblem"><source></source><translation>This page cannot be reached.&#10;Trying again…</translation></message>
     <message id="shell.debug.toggle"><source></source><translation>Debug overlay</translation></message>
     <message id="shell.debug.test"><source></source><translation>Join the test group</translation></message>
     <message id="shell.debug.looks"><source></source><translation>Items with a look:</translation></message>

@@ -51,6 +51,7 @@ Item {
             visible: pageLoader.item?.broken ?? false
             color: Theme.background
             radius: 0
+            border.width: 0
 
             Column {
                 anchors.centerIn: parent
