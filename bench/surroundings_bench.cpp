@@ -16,6 +16,16 @@ constexpr int FEW = 500, MANY = 5000;
 // Proportion gives 10 and a search for each item 100. The rest is room for the processor's caches.
 constexpr double MAX_GROWTH = 20;
 
+// In the app many frames are drawn between two scans. In a tight loop the few items would stay in the
+// processor's caches and the many would not, and the ratio would measure that.
+void CoolCaches(benchmark::State& state) {
+    static std::vector<char> ballast(128 << 20);
+    state.PauseTiming();
+    for (std::size_t i = 0; i < ballast.size(); i += 64) ++ballast[i];
+    benchmark::ClobberMemory();
+    state.ResumeTiming();
+}
+
 Json PoiRecords(int first, int count) {
     Json records = Json::array();
     for (int number = first; number < first + count; ++number) {
@@ -40,7 +50,10 @@ struct Crowd : Testing::AppHarness {
 
 void SteadyScan(benchmark::State& state) {
     const Crowd crowd(state.range());
-    for (auto _ : state) RadarManager::instance->ScanSpots();
+    for (auto _ : state) {
+        CoolCaches(state);
+        RadarManager::instance->ScanSpots();
+    }
 }
 
 // Every pin goes and comes back. Pins are destroyed and started in the frames, so those count too.
@@ -48,6 +61,7 @@ void ChangingScan(benchmark::State& state) {
     Crowd crowd(state.range());
     for (auto _ : state) {
         for (const float reach : {0, 256}) {
+            CoolCaches(state);
             RadarManager::instance->placeableMaxDistance = reach;
             RadarManager::instance->ScanSpots();
             crowd.Step(0);
@@ -63,6 +77,7 @@ void PoiMerge(benchmark::State& state) {
     PointOfInterestSource::instance->Merge(answers[1]);
     for (auto _ : state) {
         for (const Json& answer : answers) {
+            CoolCaches(state);
             PointOfInterestSource::instance->Merge(answer);
             crowd.Step(0);
         }
@@ -80,7 +95,7 @@ int main(int argc, char** argv) {
         {"SteadyScan", SteadyScan}, {"ChangingScan", ChangingScan}, {"PoiMerge", PoiMerge}};
     for (const auto& [name, function] : benchmarks) {
         auto* registered = benchmark::RegisterBenchmark(name.c_str(), function);
-        registered->Arg(FEW)->Arg(MANY)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(5);
+        registered->Arg(FEW)->Arg(MANY)->Unit(benchmark::kMicrosecond)->Iterations(8)->Repetitions(5);
     }
     QuickestRuns runs;
     benchmark::RunSpecifiedBenchmarks(&runs);
