@@ -1,4 +1,5 @@
 #include <QTest>
+#include <fstream>
 
 #include "ar/camera_manager.h"
 #include "content/spots/spot_tracker.h"
@@ -106,6 +107,17 @@ TEST_F(SpotsJourney, WalkingFiftyMetresChangesWhatIsThereAndMovesNothing) {
     for (const char* name : {"spots:spotsNearby", "layers:layersNearby"}) {
         EXPECT_EQ(PositionsSubscribedAt(name).size(), 2u) << name;
     }
+}
+
+TEST_F(SpotsJourney, TheEditorShowsTheSpotsAroundAReplayedPosition) {
+    const std::string track = folder.filePath("track.nmea").toStdString();
+    std::ofstream(track) << "$GPRMC,120000.00,A,3354.000,S,07030.000,W,0.0,0.0,010124,,*3C\r\n";
+    LaunchSignedIn({"--platform=macos", "--location=" + track});
+    const Spot& sunrise = AwaitPicture("seed-sunrise");
+    EXPECT_LT(HorizontalDistance(sunrise.location(), {-33.9, -70.5}), 13);
+    EXPECT_EQ(camera().object().name(), "DevCamera");
+    ClickAt(OnScreen(sunrise));
+    AwaitPage("spot-edit");
 }
 
 }  // namespace
