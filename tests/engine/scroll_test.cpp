@@ -142,5 +142,16 @@ TEST_F(ScrollTest, AGlideEasesOutTheShorterWayAndSurvivesALongerList) {
     EXPECT_FALSE(scroller.moving());
 }
 
+TEST_F(ScrollTest, AGlideAcrossTheSeamKeepsItsLineWhenTheListStopsLooping) {
+    scroller.movement = Scroller::Movement::Unrestricted;
+    scroller.ScrollTo(7, 0);
+    scroller.ScrollTo(1, 0.4f);
+    Step(0.1);
+    scroller.movement = Scroller::Movement::Elastic;
+    scroller.setTotalCount(5);
+    Run(0.5);
+    EXPECT_EQ(scroller.position(), 1);
+}
+
 }  // namespace
 }  // namespace Vantle::Testing

@@ -19,9 +19,15 @@ float Stretch(float overshoot) {
     return MAX_STRETCH_LINES * overshoot / (std::abs(overshoot) + 2 * MAX_STRETCH_LINES);
 }
 
+float Wrapped(float position, int lines) {
+    return position - std::floor(position / lines) * lines;
+}
+
 }  // namespace
 
-float CubicEaseOut(float progress) { return 1 - std::pow(1 - progress, 3.0f); }
+float CubicEaseOut(float progress) {
+    return 1 - std::pow(1 - progress, 3.0f);
+}
 
 void Scroller::WhenWoken() {
     auto* drag = object().component<DragWidget>();
@@ -38,7 +44,8 @@ void Scroller::WhenDisabled() {
 
 void Scroller::setTotalCount(int lines) {
     if (lines == totalCount_) return;
-    const float target = OnList(glide_ ? glide_->to : position_);
+    // Not by `movement`, which may already be the new list's while a glide still crosses the old one's seam.
+    const float target = totalCount_ > 0 ? Wrapped(glide_ ? glide_->to : position_, totalCount_) : 0;
     totalCount_ = std::max(lines, 0);
     if (dragging_) return;
     const float kept = std::min(target, static_cast<float>(std::max(totalCount_ - 1, 0)));
@@ -112,7 +119,7 @@ void Scroller::MoveTo(float position) {
 float Scroller::OnList(float position) const {
     if (totalCount_ == 0) return 0;
     if (movement == Movement::Elastic) return std::clamp(position, 0.0f, totalCount_ - 1.0f);
-    return position - std::floor(position / totalCount_) * totalCount_;
+    return Wrapped(position, totalCount_);
 }
 
 }  // namespace Vantle::inline Engine
