@@ -74,7 +74,10 @@ void BuildLayers(Scene& scene, SceneConfig& config) {
     manager.detailedLogging = config.verbose();
 
     BuildSelector(manager.object());
-    AddScriptButton(manager.object(), "Button", &UI::LayersButton::OnClick);
+    // Off unless asked for: the same swipe steps to the next recording mode, and "Menu" opens the same page.
+    AddScriptButton(manager.object(), "Button", &UI::LayersButton::OnClick)
+        .object()
+        .setActive(config.Value("layers.swipeToManage", false));
 }
 
 }  // namespace Vantle::Sections

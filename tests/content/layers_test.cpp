@@ -262,7 +262,15 @@ TEST_F(LayersTest, TheSelectionFollowsASpotThatMovesToAnotherPublicLayer) {
     EXPECT_THAT(Selection(), ElementsAre("#general"));
 }
 
+TEST_F(LayersTest, ASwipeForTheRecordingModeOpensNoPage) {
+    LaunchInTheWorld(ONE_LAYER);
+    SwipeDetector::instance->OnSwipeLeftDetected();
+    Run(1);
+    EXPECT_FALSE(UI::VantleWebView::instance->open);
+}
+
 TEST_F(LayersTest, ThePagesOpenWithTheActiveLayersOrAnEscapedTokenThatIsNotLogged) {
+    config.Set("layers.swipeToManage", true);
     config.Set("verbose", true);
     LaunchInTheWorld(ONE_LAYER);
     const auto& page = *UI::VantleWebView::instance;
