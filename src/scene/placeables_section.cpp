@@ -41,6 +41,15 @@ void AddPictureParts(SceneObject& look) {
     loader.scaleToSquare = true;
 }
 
+// A backdrop to film against. It is no part of the placed content, which is hidden during a recording.
+void BuildGreenScreen(Scene& scene) {
+    constexpr float SIZE = 4, METRES_NORTH = 6;
+    SceneObject& screen = AddChild<GreenScreenPlaceable>(scene.root(), "GreenScreen").object();
+    screen.setLocalPosition({0, SIZE / 2, METRES_NORTH});
+    auto green = std::make_shared<const Bitmap>(1, 1, Pixel{0, 177, 64});
+    AddMesh(screen, "Cloth", "quad", {.shader = "picture"}, SIZE).SetMainTexture(std::move(green));
+}
+
 void AddQueue(SceneObject& manager, SceneConfig& config, const std::string& id, float interval,
               int burstRate) {
     manager.Add<PlaceableLocationQueue>(id, config.Value("placeables." + id + "Interval", interval),
@@ -68,6 +77,8 @@ void BuildPlaceables(Scene& scene, SceneConfig& config) {
     tracker.beamSpawnSound = "beam-arrive";
     tracker.detailedLogging = config.verbose();
     manager.sources.emplace_back(tracker.object().Add<SpotSource>());
+
+    if (config.Value("placeables.greenScreen", false)) BuildGreenScreen(scene);
 }
 
 }  // namespace Vantle::Sections

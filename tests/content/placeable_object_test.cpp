@@ -1,6 +1,5 @@
 #include "content/placeables/placeables_manager.h"
 #include "content/placeables/vantle_animations.h"
-#include "scene/looks.h"
 #include "support/spots_fixture.h"
 
 namespace Vantle::Testing {
@@ -94,18 +93,29 @@ TEST_F(PlaceableTest, AHiddenItemCannotBeHitAndShowingCancelsAHideInTime) {
     EXPECT_TRUE(Hittable());
 }
 
-TEST_F(PlaceableTest, ItemsAreGroupedByTypeAndTheGreenScreenStaysPut) {
+using GreenScreenTest = SpotsFixture;
+
+TEST_F(GreenScreenTest, ItStaysWhereTheScenePutsItAndBelongsToNoLayer) {
+    config.Set("placeables.greenScreen", true);
+    LaunchInTheWorld();
+    const auto& screen = *scene->Get("GreenScreen").component<GreenScreenPlaceable>();
+    const Vec3 position = screen.object().position();
+    WalkTo(60, 0);
+    EXPECT_LT(glm::length(position), 10);
+    EXPECT_EQ(screen.object().position(), position);
+    EXPECT_EQ(screen.object().parent(), &scene->root());
+    EXPECT_EQ(screen.id, "greenscreen");
+    EXPECT_TRUE(screen.layers.empty());
+}
+
+TEST_F(PlaceableTest, ItemsAreGroupedByType) {
     const Spot& spot = Publish("s", SpotDocument(0, 10));
     const Spot& stop = Publish("t", SpotDocument(0, 20, {{"type", "seq:hunt:treasure:stop"}}));
-    const auto& screen = Sections::MakePlaceable<GreenScreenPlaceable>().Clone(*scene);
     PlaceablesManager::instance->Toggle("spot");
     Run(0.1);
     EXPECT_FALSE(spot.object().activeInHierarchy());
     EXPECT_TRUE(stop.object().activeInHierarchy());
     EXPECT_THAT(stop.layers.ids(), ElementsAre("#general"));
-    EXPECT_EQ(screen.object().parent(), &scene->root());
-    EXPECT_EQ(screen.id, "greenscreen");
-    EXPECT_TRUE(screen.layers.empty());
 }
 
 TEST_F(PlaceableTest, AQueueStartsTheNearestJobsThatItsFreeSlotsAllow) {
