@@ -50,7 +50,7 @@ bool SettingsManager::Load() {
         if (ports().files.Exists(settingsFilePath)) {
             settings.setJson(ReadObject(ports().files, settingsFilePath));
         } else if (ports().files.Exists(userFilePath)) {
-            ReadUserFile();
+            settings.setJson({{"version", LAST_VERSION_WITH_USER_FILE}, {"user", ReadUserFile()}});
         } else {
             return true;
         }
@@ -60,9 +60,10 @@ bool SettingsManager::Load() {
         return false;
     }
     MergeSecrets();
+    if (!userFileOwner_) TakeSecretsLeftInUserFile();
     Migrate(settings.version, ports().device.info().appVersion);
     if (const auto users = Users::UserManager::instance) users->PrepareLoadedUser(settings.user);
-    return !userFileRead_ || Save();
+    return !userFileOwner_ || Save();
 }
 
 bool SettingsManager::Save() {
@@ -73,26 +74,55 @@ bool SettingsManager::Save() {
     settings.version = ports().device.info().appVersion;
     if (const auto users = Users::UserManager::instance) settings.user = users->user();
 
+    // After a sign-out its secrets go, whether or not anything else can be stored.
+    if (!UserFileIsOfCurrentUser()) DeleteUserFile();
     // The store says for itself why it failed.
     const bool secretsStored = StoreSecrets();
     try {
         ports().files.Write(settingsFilePath, JsonText(settings.json(), INDENT));
-        // The older file goes only now: until here it was the only copy.
-        if (userFileRead_ && secretsStored) {
-            ports().files.Delete(userFilePath);
-            userFileRead_ = false;
-        }
     } catch (const FileError& error) {
         EngineLog::Error(Line("Save", error.what()));
         return false;
     }
+    // Until here the older file was the only copy.
+    if (secretsStored) DeleteUserFile();
     return secretsStored;
 }
 
-void SettingsManager::ReadUserFile() {
-    const Json object = ReadObject(ports().files, userFilePath);
-    settings.setJson({{"version", LAST_VERSION_WITH_USER_FILE}, {"user", object}});
-    userFileRead_ = true;
+Json SettingsManager::ReadUserFile() {
+    Json object = ReadObject(ports().files, userFilePath);
+    userFileOwner_ = AsString(At(object, "_id")).value_or("");
+    return object;
+}
+
+// The older file lives on beside the newer one for as long as the protected store keeps nothing.
+void SettingsManager::TakeSecretsLeftInUserFile() {
+    if (!ports().files.Exists(userFilePath)) return;
+    LoginCredentials older;
+    try {
+        older.setJson(ReadUserFile());
+    } catch (const FileError& error) {
+        return EngineLog::Error(Line("Load", error.what()));
+    }
+    if (!UserFileIsOfCurrentUser()) return;
+    for (const Secret& secret : SECRETS) {
+        std::string& value = settings.credentials.*secret.field;
+        if (value.empty()) value = older.*secret.field;
+    }
+}
+
+bool SettingsManager::UserFileIsOfCurrentUser() const {
+    return settings.user && settings.user->userId == userFileOwner_;
+}
+
+void SettingsManager::DeleteUserFile() {
+    if (!userFileOwner_) return;
+    try {
+        ports().files.Delete(userFilePath);
+        userFileOwner_.reset();
+    } catch (const FileError& error) {
+        EngineLog::Error(Line("Save", error.what()));
+    }
 }
 
 void SettingsManager::MergeSecrets() {

@@ -26,13 +26,16 @@ public:
 
 private:
     void WhenWoken() override;
-    void ReadUserFile();
+    Json ReadUserFile();
+    void TakeSecretsLeftInUserFile();
+    bool UserFileIsOfCurrentUser() const;
+    void DeleteUserFile();
     void MergeSecrets();
     bool StoreSecrets();
     void Migrate(std::optional<std::string> previousVersion, const std::string& currentVersion);
 
-    // What the older file held has been read, but is not yet stored anywhere else.
-    bool userFileRead_ = false;
+    // The user id in the older file, from its reading until its deletion.
+    std::optional<std::string> userFileOwner_;
     bool loadFailed_ = false;
 };
 

@@ -131,6 +131,38 @@ TEST_F(SettingsTest, TheOlderUserFileStaysUntilAllOfItIsStored) {
     EXPECT_FALSE(files.contains(USER_FILE));
 }
 
+TEST_F(SettingsTest, WithoutAWorkingStoreLaterLaunchesStillUseTheOlderUserFile) {
+    files[USER_FILE] = OLD_USER;
+    platform.protectedStore.durable = false;
+    Launch();
+    settings().state.quickPhotoShots = false;
+    manager().Save();
+    Restart();
+    EXPECT_EQ(settings().credentials.digest, "oldSecret");
+    EXPECT_FALSE(settings().state.quickPhotoShots);
+    EXPECT_TRUE(files.contains(USER_FILE));
+
+    secrets.clear();
+    platform.protectedStore.durable = true;
+    Restart();
+    EXPECT_EQ(secrets["credentials.digest"], "oldSecret");
+    EXPECT_FALSE(files.contains(USER_FILE));
+}
+
+TEST_F(SettingsTest, TheOlderUserFileDoesNotOutliveItsSession) {
+    files[USER_FILE] = OLD_USER;
+    platform.protectedStore.durable = false;
+    Launch();
+    platform.files.bytesUntilFull = 0;
+    Users::UserManager::instance->Logout();
+    EXPECT_FALSE(files.contains(USER_FILE));
+
+    files = {{USER_FILE, OLD_USER}, {SETTINGS_FILE, R"({"user":{"_id":"someoneElse"}})"}};
+    Restart();
+    EXPECT_EQ(settings().credentials.digest, "");
+    EXPECT_FALSE(files.contains(USER_FILE));
+}
+
 TEST_F(SettingsTest, ADamagedFileLeadsToAFreshStart) {
     Launch();
     const Json defaults = settings().json();
