@@ -23,7 +23,6 @@
 #include "device/simulated_sign_in.h"
 #include "host.h"
 #include "platform/ports.h"
-#include "support/fake_platform.h"
 #include "view/world/world_view.h"
 
 namespace Vantle::Desktop {
@@ -34,7 +33,6 @@ struct DesktopPlatform {
 
     Host& host;
     MainQueue& mainQueue = host.mainQueue;
-    Testing::FakeLoop loop{mainQueue};
 
     // The device
     DesktopDevice device{host};
