@@ -23,7 +23,7 @@ void FakeServer::Serve() {
 }
 
 void FakeServer::Handle(const Json& message) {
-    const std::string kind = message.at("msg"), id = message.value("id", "");
+    const std::string kind = message.at("msg"), id = AsString(At(message, "id")).value_or("");
     if (kind == "connect") {
         Send({{"msg", "connected"}, {"session", "session" + std::to_string(socketsSeen_)}});
     } else if (kind == "ping") {
