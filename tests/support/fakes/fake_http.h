@@ -41,7 +41,10 @@ public:
         exchange->request = std::move(request);
         exchange->done = std::move(done);
         exchange->loop = &loop_;
-        return RequestHandle([exchange] { exchange->cancelled = true; });
+        // Weak, since a caller's callback may own the handle.
+        return RequestHandle([weak = std::weak_ptr(exchange)] {
+            if (const auto running = weak.lock()) running->cancelled = true;
+        });
     }
 
     // Those whose address contains the text.
