@@ -66,7 +66,7 @@ TEST(Handle, ListenersCallbacksAndHandlesEndWithTheirOwner) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(event.HasListeners());
     EXPECT_FALSE(handle);
-    EXPECT_THROW(handle->Hear(1), NullHandleError);
+    EXPECT_THROW(*handle, NullHandleError);
 }
 
 }  // namespace
