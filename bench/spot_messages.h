@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math.h"
 #include "support/spot_documents.h"
 
 namespace Vantle::Bench {
@@ -14,10 +15,16 @@ inline std::string SpotId(int number) {
     return fmt::format("00000000-0000-4000-8000-{:012}", number);
 }
 
-// A spot as the server publishes it. Any run of numbers spreads evenly over 250 m around the user.
-inline Json PublishedSpot(int number, const std::string& previewUri) {
+// Metres east and north. Any run of numbers spreads evenly over 250 m around the user.
+inline Vec2 PlaceOf(int number) {
     const double distance = 250 * std::sqrt(std::fmod(number * 0.7548776662, 1)), angle = number * 2.399963;
-    Json spot = Testing::SpotDocument(distance * std::sin(angle), distance * std::cos(angle));
+    return {distance * std::sin(angle), distance * std::cos(angle)};
+}
+
+// A spot as the server publishes it.
+inline Json PublishedSpot(int number, const std::string& previewUri) {
+    const Vec2 place = PlaceOf(number);
+    Json spot = Testing::SpotDocument(place.x, place.y);
     spot["createdAt"]["$date"] = spot["updatedAt"]["$date"] = 1'600'000'000'000 + number;
     spot["properties"]["name"] = fmt::format("Mira's Vantle number {}", number);
     spot["layers"].push_back({{"_id", "#general"}, {"type", "public"}});

@@ -93,6 +93,7 @@ void DesktopApp::Tick() {
         host_.OnFrame.Raise(*scene_, static_cast<float>(clocks_.appSeconds - previous.appSeconds));
     });
     scene_->Tick(clocks_);
+    host_.OnFrameEnded.Raise();
     ticking_ = false;
 
     const int rate = platform_->screen.targetFrameRate();

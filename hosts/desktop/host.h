@@ -29,6 +29,7 @@ public:
     Event<Scene&> OnSceneBuilt;
     // Before every frame, with the app time that has passed since the last.
     Event<Scene&, float /*seconds*/> OnFrame;
+    Event<> OnFrameEnded;
     Event<bool> OnPausedChanged;
 
 private:
