@@ -17,6 +17,11 @@ void HideOutsideRange::WhenEnabled() {
     if (item()) StartRoutine(Scan());
 }
 
+// A clone has its range and its place only a frame from now, and would else show for a whole scan.
+void HideOutsideRange::WhenStarted() {
+    CallAfter(0, [this] { Check(); });
+}
+
 Routine HideOutsideRange::Scan() {
     while (true) {
         Check();

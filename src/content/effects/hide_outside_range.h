@@ -22,8 +22,7 @@ public:
 private:
     void WhenEnabled() override;
     void WhenDisabled() override { StopAllRoutines(); }
-    // A clone has no range yet when it is enabled, and would show for a whole scan.
-    void WhenStarted() override { Check(); }
+    void WhenStarted() override;
 
     Routine Scan();
     void Check();
