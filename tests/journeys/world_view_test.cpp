@@ -7,6 +7,7 @@
 #include "content/spots/spot_tracker.h"
 #include "desktop_platform.h"
 #include "desktop_support/journey.h"
+#include "engine/widgets.h"
 
 namespace Vantle::Testing {
 namespace {
