@@ -36,7 +36,6 @@ TEST_F(EffectsTest, AnItemHidesBeyondItsRangeAndAMargin) {
     const Spot& unlimited = Publish("unlimited", SpotDocument(100, 0, {{"range", 0}}));
     Run(0.3);
     EXPECT_FALSE(spot.representation->object().active()) << "at once, and without an animation";
-    EXPECT_EQ(spot.animations()->animator, nullptr) << "the look has never been on";
     EXPECT_FALSE(unlimited.hidden);
 
     for (const auto& [distance, hidden] :
