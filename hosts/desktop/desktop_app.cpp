@@ -37,6 +37,7 @@ DesktopApp::DesktopApp(Options options) : host_(std::move(options)) {
     platform_ = std::make_unique<DesktopPlatform>(host_);
     clocks_ = ReadClocks();
     scene_.emplace(platform_->ports, clocks_);
+    scene_->OnDraw.Add(*this, [this](const Scene::Changes&) { host_.OnDrawing.Raise(); });
     BuildAppScene(*scene_, host_.options.config);
     host_.OnSceneBuilt.Raise(*scene_);
     host_.options.config.RejectUnknownKeys();

@@ -29,7 +29,8 @@ public:
     Event<Scene&> OnSceneBuilt;
     // Before every frame, with the app time that has passed since the last.
     Event<Scene&, float /*seconds*/> OnFrame;
-    Event<> OnFrameEnded;
+    // For timing a frame: when the view begins its share of it, and when all of it is over.
+    Event<> OnDrawing, OnFrameEnded;
     Event<bool> OnPausedChanged;
 
 private:

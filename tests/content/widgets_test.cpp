@@ -54,7 +54,8 @@ TEST_F(WorldWidgetsTest, TheCounterAddsSpotsAndPointsOfInterestAndIgnoresUnknown
     EXPECT_FALSE(Shown("WorldWidgets/Counter"));
 
     Publish("a", Named("A"));
-    Publish("a", Named("A again"));
+    server.Added("spots", "a", Named("A again"));
+    Run(0.1);
     EXPECT_TRUE(Shown("WorldWidgets/Counter"));
     EXPECT_EQ(TextOf("Counter"), "1");
 

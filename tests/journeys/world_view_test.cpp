@@ -7,6 +7,7 @@
 #include "content/spots/spot_tracker.h"
 #include "desktop_platform.h"
 #include "desktop_support/journey.h"
+#include "engine/animator.h"
 #include "engine/widgets.h"
 
 namespace Vantle::Testing {
@@ -132,20 +133,21 @@ TEST_F(WorldViewJourney, LooksDissolveHideAndGrowAsTheUserMoves) {
     EXPECT_EQ(growing.Get("Distance").component<TextMesh>()->text(), "31m");
 }
 
-TEST_F(WorldViewJourney, AStillWorldIsNotDrawnAgain) {
+TEST_F(WorldViewJourney, ALookIsDrawnAnewOnlyWhileItsAnimationPlays) {
     EnterEmptyWorld();
-    Put("picture", 0, 10);
+    Animator& animator = *Put("picture", 0, 10).component<Animator>();
     LetAnimationsEnd();
-    int rebuilds = 0;
-    const QObject listener;
-    QObject::connect(app->platform().world.sprites(), &QQuick3DGeometry::geometryNodeDirty, &listener,
-                     [&] { ++rebuilds; });
-    window().grabWindow();
-    rebuilds = 0;
+    const int atRest = OpaquePixels();
+    const QQuick3DGeometry& mesh = *app->platform().world.sprites();
+    const QByteArray vertices = mesh.vertexData();
     LetAnimationsEnd();
-    EXPECT_EQ(rebuilds, 0);
-    walker().heading = 2;
-    Await("a turn to be drawn", [&] { return rebuilds > 0; });
+    EXPECT_TRUE(mesh.vertexData().isSharedWith(vertices));
+
+    animator.SetTrigger("Select");
+    Await("it to swell", [&] { return OpaquePixels() > atRest * 1.1; });
+    Await("it to settle", [&] { return OpaquePixels() == atRest; });
+    animator.SetTrigger("Hide");
+    Await("it to shrink away", [&] { return OpaquePixels() == 0; });
 }
 
 TEST_F(WorldViewJourney, AFrameLacksTheInterfaceAndComesInAnySize) {
@@ -156,7 +158,10 @@ TEST_F(WorldViewJourney, AFrameLacksTheInterfaceAndComesInAnySize) {
     const Pixel sky = frame.at(button.x(), frame.height - 1 - button.y());
     EXPECT_NE(QColor(sky.r, sky.g, sky.b), before.pixelColor(button));
     EXPECT_GT(frame.at(5, frame.height - 200).b, frame.at(5, 5).b) << "the sky is at the top";
-    EXPECT_EQ(window().grabWindow().pixelColor(button), before.pixelColor(button));
+    Cutout();
+    const QImage after = window().grabWindow();
+    EXPECT_EQ(after.pixelColor(button), before.pixelColor(button));
+    EXPECT_EQ(after.pixelColor(5, 200), before.pixelColor(5, 200)) << "the backdrop is back";
 
     Put("picture", 0, 10);
     LetAnimationsEnd();
@@ -174,20 +179,20 @@ TEST_F(WorldViewJourney, AFileStandsInForTheCamera) {
         const Pixel corner = Frame().at(5, 5);
         return corner.g > 200 && corner.r < 60;
     };
+    // The clip ends in red long before the spots are there, so it is green again only if it loops.
+    const QString clip = "color=lime:160x120,drawbox=c=red:t=fill:enable='gte(n,12)'";
     StoreSession();
     for (const QString name : {"green.png", "green.webm"}) {
         const QString file = folder.filePath(name);
-        const QStringList length{"-frames:v", name.endsWith("png") ? "1" : "12"};
-        ASSERT_EQ(
-            QProcess::execute("ffmpeg", QStringList{"-v", "error", "-f", "lavfi", "-i", "color=lime:160x120"}
-                                            << length << file),
-            0);
+        const QStringList length{"-frames:v", name.endsWith("png") ? "1" : "15"};
+        ASSERT_EQ(QProcess::execute("ffmpeg",
+                                    QStringList{"-v", "error", "-f", "lavfi", "-i", clip} << length << file),
+                  0);
         Launch({"--permissions=grant", "--camera=" + file.toStdString()});
         AwaitStartup();
-        Await("the backdrop of " + name.toStdString(), isGreen);
         AwaitLook("seed-sunrise");
         LetAnimationsEnd();
-        EXPECT_TRUE(isGreen());
+        Await("the backdrop of " + name.toStdString(), isGreen);
         Screenshot("world-camera-file");
         Quit();
     }
@@ -230,6 +235,7 @@ TEST_F(WorldViewJourney, WidgetsTellWhereTheUserIsAndWhatIsNear) {
     EXPECT_THAT(TextOf("WorldWidgets/SpotList"), testing::HasSubstr("Sunrise Ridge\n"));
     Screenshot("world-widgets");
     Click("Developer/Administrators/DebugToggle");
+    Await("the list to go", [&] { return !FindShown("WorldWidgets/SpotList"); });
 
     Click("WorldWidgets/Sandbox/Spots");
     EXPECT_FALSE(Shown("Placeables/Root/spot"));

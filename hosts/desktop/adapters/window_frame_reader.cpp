@@ -15,9 +15,8 @@ Bitmap WindowFrameReader::Render(const Camera& camera, PixelSize size) {
 
     // Hiding it would take the press away from a held record button.
     interface->setOpacity(0);
-    world_.LookThrough(camera);
-    QImage frame = window_.grabWindow();
-    world_.LookThroughActiveCamera();
+    QImage frame;
+    world_.LookThrough(camera, [&] { frame = window_.grabWindow(); });
     interface->setOpacity(1);
     if (frame.isNull()) throw std::runtime_error("the window cannot be read back");
 

@@ -4,8 +4,6 @@ import "../controls"
 
 // What floats over the world to tell where the user is and what is near.
 Item {
-    id: widgets
-
     // It shows exactly while the user looks at the world.
     SceneNode { id: radar; path: "Radar" }
 
@@ -77,28 +75,30 @@ Item {
         id: spotList
         path: "WorldWidgets/SpotList"
         shown: node.text !== ""
-        anchors { right: parent.right; rightMargin: Theme.margin }
-        y: 300
-        width: 128
-        height: names.height + 16
+        x: Theme.margin
+        y: 238
+        width: parent.width - 2 * Theme.margin
+        height: 56
 
-        Rectangle { anchors.fill: parent; radius: 10; color: Theme.glass }
-        Column {
+        Panel { anchors.fill: parent; radius: 10 }
+        GridView {
             id: names
-            x: 8
-            y: 8
-
-            Repeater {
-                // As many as fit above the capture controls.
-                model: spotList.node.text.split("\n", Math.max(1, (widgets.height - 560) / 14)).filter(name => name)
-
-                Label { width: spotList.width - 16; height: 14; text: modelData; font.pixelSize: 11; elide: Text.ElideRight }
+            anchors { fill: parent; margins: 7 }
+            clip: true
+            cellWidth: Math.floor(width / 3)
+            cellHeight: 14
+            model: spotList.node.text.split("\n").filter(name => name)
+            delegate: Label {
+                width: names.cellWidth - 6
+                text: modelData
+                font.pixelSize: 11
+                elide: Text.ElideRight
             }
         }
     }
 
     Row {
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 252 }
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 68; bottomMargin: 252 }
         spacing: 8
 
         IconButton {

@@ -25,6 +25,8 @@ QVideoFrame FrameOf(const QImage& image) {
 }  // namespace
 
 CameraFeed::CameraFeed(const std::string& source) {
+    // Qt's default, GStreamer, plays next to nothing without further plug-ins.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     source == "system" ? OpenCamera() : OpenFile(QString::fromStdString(source));
 }
 

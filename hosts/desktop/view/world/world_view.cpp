@@ -14,6 +14,7 @@ using Backdrop = Viewpoint::Backdrop;
 
 // Sparkles alone are not worth the full frame rate.
 constexpr double TWINKLE_SECONDS = 1.0 / 20;
+constexpr int PAINTINGS_PER_FRAME = 24;
 
 }  // namespace
 
@@ -37,8 +38,11 @@ void WorldView::Draw(const Scene::Changes& changes) {
         Show(viewpoint, PAINTINGS_PER_FRAME);
 }
 
-void WorldView::LookThrough(const Camera& camera) {
+void WorldView::LookThrough(const Camera& camera, const std::function<void()>& work) {
+    const Viewpoint onScreen = viewpoint_;
     Show(ViewpointOf(&camera), std::numeric_limits<int>::max());
+    work();
+    Show(onScreen, PAINTINGS_PER_FRAME);
 }
 
 bool WorldView::facingUser() const {

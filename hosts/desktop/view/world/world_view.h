@@ -28,9 +28,8 @@ class WorldView : public QObject, public Tracked {
 public:
     explicit WorldView(Host& host);
 
-    // Shows what that camera sees now, with every picture in place, until the next call or frame.
-    void LookThrough(const Camera& camera);
-    void LookThroughActiveCamera() { Show(ViewpointOf(mirror_.activeCamera()), PAINTINGS_PER_FRAME); }
+    // Shows what that camera sees now, with every picture in place, for as long as `work` runs.
+    void LookThrough(const Camera& camera, const std::function<void()>& work);
 
     QQuick3DGeometry* sprites() { return &geometry_; }
     QQuick3DTextureData* atlas() { return &atlas_; }
@@ -39,14 +38,11 @@ public:
     QColor background() const;
     float fieldOfView() const { return viewpoint_.verticalFieldOfView; }
     QMatrix4x4 cameraPose() const;
-    std::size_t spriteCount() const { return composer_.sprites().size(); }
 
 signals:
     void viewpointChanged();
 
 private:
-    static constexpr int PAINTINGS_PER_FRAME = 24;
-
     void Draw(const Scene::Changes& changes);
     Viewpoint ViewpointOf(const Camera* camera) const;
     void Show(const Viewpoint& viewpoint, int paintings);
