@@ -39,6 +39,7 @@ Item {
         y: parent.height - reveal * (height - radius)
         radius: 24
         color: Theme.background
+        border.width: 0
         visible: reveal > 0
 
         Behavior on reveal { NumberAnimation { duration: Theme.steady; easing.type: Easing.OutCubic } }

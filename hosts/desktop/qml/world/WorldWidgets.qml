@@ -31,8 +31,8 @@ Item {
 
     SceneItem {
         path: "WorldWidgets/Coordinates"
-        x: Theme.margin
-        y: 200
+        x: Theme.margin + Theme.touchTarget + 8
+        y: 202
         width: coordinates.width + 22
         height: coordinates.height + 8
 
@@ -75,21 +75,20 @@ Item {
         id: spotList
         path: "WorldWidgets/SpotList"
         shown: node.text !== ""
-        x: Theme.margin
-        y: 238
-        width: parent.width - 2 * Theme.margin
-        height: 56
+        anchors { right: parent.right; rightMargin: Theme.margin }
+        y: 300
+        width: 128
+        height: Math.min(names.count * 14 + 14, Math.max(70, parent.height - 660))
 
         Panel { anchors.fill: parent; radius: 10 }
-        GridView {
+        ListView {
             id: names
             anchors { fill: parent; margins: 7 }
             clip: true
-            cellWidth: Math.floor(width / 3)
-            cellHeight: 14
             model: spotList.node.text.split("\n").filter(name => name)
             delegate: Label {
-                width: names.cellWidth - 6
+                width: names.width
+                height: 14
                 text: modelData
                 font.pixelSize: 11
                 elide: Text.ElideRight
@@ -98,7 +97,7 @@ Item {
     }
 
     Row {
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 68; bottomMargin: 252 }
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 252 }
         spacing: 8
 
         IconButton {

@@ -52,6 +52,8 @@ void SpriteGeometry::Show(const std::vector<Sprite>& sprites) {
                          .parameters = sprite.parameters};
         }
     }
+    // What moves out of sight is no reason to render.
+    if (bytes == vertexData()) return;
     setVertexData(bytes);
     update();
 }

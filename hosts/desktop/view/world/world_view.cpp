@@ -67,11 +67,10 @@ Viewpoint WorldView::ViewpointOf(const Camera* camera) const {
 
 void WorldView::Show(const Viewpoint& viewpoint, int paintings) {
     const double now = scene_->appSeconds();
-    const bool wasEmpty = composer_.sprites().empty();
     atlas_.BeginFrame(paintings);
     composer_.Compose(mirror_.drawables(), viewpoint, now);
     const bool complete = atlas_.EndFrame();
-    if (!wasEmpty || !composer_.sprites().empty()) geometry_.Show(composer_.sprites());
+    geometry_.Show(composer_.sprites());
 
     const SpriteComposer::Liveliness liveliness = composer_.liveliness();
     staleAt_ = std::numeric_limits<double>::infinity();
