@@ -150,6 +150,20 @@ TEST_F(WebEngineBrowserTest, ReportsFailedLoadsAndTheEndOfItsProcess) {
     EXPECT_THAT(Next(2), ElementsAre("started /terms", "finished /terms"));
 }
 
+TEST_F(WebEngineBrowserTest, AHiddenPageOutlivesItsProcessAgainAndAgain) {
+    Start();
+    Open("/terms");
+    view->setVisible(false);
+    for (int round = 0; round < 2; ++round) {
+        const int process = view->findChild<QQuickItem*>("page")->property("renderProcessPid").toInt();
+        ASSERT_GT(process, 0);
+        kill(process, SIGKILL);
+        EXPECT_THAT(Next(1), ElementsAre("ended"));
+        browser->Reload();
+        EXPECT_THAT(Next(2), ElementsAre("started /terms", "finished /terms"));
+    }
+}
+
 TEST_F(WebEngineBrowserTest, EverySlideThatBeganEndsOnceAlsoWhenItIsTurnedAround) {
     Start();
     const auto note = [this](std::string event) { return [this, event] { events.push_back(event); }; };

@@ -8,6 +8,12 @@ WebEngineView {
     // The latest load failed, or the page's process is gone.
     property bool broken: false
 
+    // When the page's process dies, Qt 6.4 takes the item that draws it out of this view. If only the view
+    // was hiding that item, it counts as shown from then on, and Qt crashes telling the dead page so.
+    function passVisibilityOn() {
+        for (let i = 0; i < children.length; ++i) children[i].visible = visible
+    }
+
     objectName: "page"
     profile: browser.profile
     backgroundColor: browser.background
@@ -23,6 +29,8 @@ WebEngineView {
         worldId: WebEngineScript.ApplicationWorld
     }]
 
+    onVisibleChanged: passVisibilityOn()
+    onChildrenChanged: Qt.callLater(passVisibilityOn)
     onUrlChanged: if (!browser.isMessage(url)) browser.noteAddress(url)
     onJavaScriptConsoleMessage: (level, line) => browser.noteConsoleLine(line)
     onWindowCloseRequested: browser.requestClose()
