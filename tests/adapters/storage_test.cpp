@@ -73,6 +73,10 @@ TEST_F(StorageTest, AWriteThatIsCutShortLeavesThePreviousContentAndNoLitter) {
     EXPECT_EQ(files.Length(path), std::nullopt);
 }
 
+TEST_F(StorageTest, RecordingsDoNotDependOnWhereTheProcessWasStarted) {
+    EXPECT_EQ(files.workingFolder(), folder);
+}
+
 TEST_F(StorageTest, WhatIsNoFileIsRefusedWithoutHanging) {
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);

@@ -83,11 +83,6 @@ DiskFiles::DiskFiles(const std::string& dataFolder) {
     if (error) Fail("create the data folder", dataFolder, error);
 }
 
-std::string DiskFiles::workingFolder() const {
-    std::error_code error;
-    return fs::current_path(error);
-}
-
 std::string DiskFiles::desktopFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
 }

@@ -10,7 +10,8 @@ public:
     explicit DiskFiles(const std::string& dataFolder);
 
     std::string persistentDataFolder() const override { return dataFolder_; }
-    std::string workingFolder() const override;
+    // Not the process's: queued recordings lie there, and must be found wherever the next run is started.
+    std::string workingFolder() const override { return dataFolder_; }
     std::string desktopFolder() const override;
 
     std::optional<std::int64_t> Length(const std::string& path) const override;
