@@ -35,19 +35,21 @@ UploadJobs UploadQueueFile::TakeLeftOver() {
 
 void UploadQueueFile::Save(const UploadJobs& jobs) {
     // A file that could not be read may hold jobs, so it is not written over.
-    if (!ReadOnce()) return;
+    behind_ = !ReadOnce();
+    if (behind_) return;
     Json entries = Json::array();
     for (const UploadJobs* part : {&jobs, &std::as_const(leftOver_)}) {
         for (const auto& job : *part) {
             if (Json entry = job->json(ports_); !entry.is_null()) entries.push_back(std::move(entry));
         }
     }
-    Write(entries);
+    behind_ = !Write(entries);
 }
 
 void UploadQueueFile::Clear() {
     leftOver_.clear();
     read_ = true;
+    behind_ = false;
     // Deleting still works on a full disk, and the next user must not inherit these jobs.
     if (!Write(Json::array())) Attempt("delete", [this] { ports_.files.Delete(path_); });
 }

@@ -24,6 +24,8 @@ public:
     // Writes these jobs, followed by those left over.
     void Save(const UploadJobs& jobs);
     void Clear();
+    // The last save did not reach the disk.
+    bool behind() const { return behind_; }
 
 private:
     bool ReadOnce();
@@ -33,6 +35,7 @@ private:
     const std::string path_;
     UploadJobs leftOver_;
     bool read_ = false;
+    bool behind_ = false;
 };
 
 }  // namespace Vantle::Networking

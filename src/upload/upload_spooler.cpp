@@ -32,6 +32,10 @@ void UploadSpooler::WhenWoken() {
     queueFile_.emplace(ports());
 }
 
+void UploadSpooler::WhenQuitting() {
+    if (queueFile_->behind()) SaveJobs();
+}
+
 void UploadSpooler::StartSpooling() {
     if (!loading_.running()) loading_ = StartRoutine(LoadJobs());
 }
@@ -44,13 +48,27 @@ Routine UploadSpooler::LoadJobs() {
         if (Append(job)) loaded.push_back(job->json(ports()));
     }
     Detail("LoadJobs", "Upload Jobs loaded:\n" + JsonText(loaded));
-    queueFile_->Save(jobs_);
+    SaveJobs();
     Process();
+}
+
+void UploadSpooler::SaveJobs() {
+    queueFile_->Save(jobs_);
+    if (queueFile_->behind() && !catchingUp_.running()) catchingUp_ = StartRoutine(CatchUpOnSaving());
+}
+
+// A stopped queue does not change, so nothing else would save it once the disk has room again.
+Routine UploadSpooler::CatchUpOnSaving() {
+    constexpr double PAUSE_SECONDS = 15;
+    do {
+        co_await WaitRealSeconds(PAUSE_SECONDS);
+        if (queueFile_->behind()) queueFile_->Save(jobs_);
+    } while (queueFile_->behind());
 }
 
 void UploadSpooler::Enqueue(std::shared_ptr<UploadJob> job) {
     if (!Append(std::move(job))) return;
-    queueFile_->Save(jobs_);
+    SaveJobs();
     Process();
 }
 
@@ -103,7 +121,7 @@ void UploadSpooler::Process() {
 void UploadSpooler::NextJob() {
     jobs_.pop_front();
     currentJob_.reset();
-    queueFile_->Save(jobs_);
+    SaveJobs();
     Process();
 }
 

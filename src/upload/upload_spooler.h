@@ -42,7 +42,10 @@ public:
 
 private:
     void WhenWoken() override;
+    void WhenQuitting() override;
     Routine LoadJobs();
+    void SaveJobs();
+    Routine CatchUpOnSaving();
     bool Append(std::shared_ptr<UploadJob> job);
     void Process();
     void NextJob();
@@ -60,7 +63,7 @@ private:
     };
 
     std::optional<UploadQueueFile> queueFile_;
-    RoutineHandle loading_;
+    RoutineHandle loading_, catchingUp_;
     UploadJobs jobs_;
     std::shared_ptr<UploadJob> currentJob_;
     std::unique_ptr<Attempt> attempt_;

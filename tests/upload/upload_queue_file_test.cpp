@@ -92,6 +92,25 @@ TEST_F(UploadQueueFileTest, AnUnreadableFileIsNotWrittenOver) {
     EXPECT_THAT(StoredIds(), ElementsAre("a", "b"));
 }
 
+TEST_F(UploadQueueFileTest, ASaveThatFailedIsMadeUpForAfterAWhileAndOnQuitting) {
+    LaunchWithQueue("[]");
+    Run(2);
+    const auto enqueueOnAFullDisk = [&](const std::string& name) {
+        const auto room = std::exchange(platform.files.bytesUntilFull, 0);
+        spooler().Enqueue(MakeJob(name));
+        platform.files.bytesUntilFull = room;
+    };
+    enqueueOnAFullDisk("a");
+    EXPECT_THAT(StoredIds(), IsEmpty());
+    Run(20);
+    EXPECT_THAT(StoredIds(), ElementsAre("a"));
+
+    enqueueOnAFullDisk("b");
+    EXPECT_THAT(StoredIds(), ElementsAre("a"));
+    scene->NotifyQuit();
+    EXPECT_THAT(StoredIds(), ElementsAre("a", "b"));
+}
+
 TEST_F(UploadQueueFileTest, InAnEditorRecordingsAreInTheWorkingFolder) {
     EXPECT_EQ(UploadJob::FolderFor(platform.ports, "video", ContentPart::Main), "/data");
     platform.device.facts.platform = RuntimePlatform::MacEditor;
