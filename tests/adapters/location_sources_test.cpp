@@ -42,6 +42,14 @@ TEST(QtLocationService, ReplaysAnNmeaLogAndPassesOverRubbish) {
     EXPECT_THROW(QtLocationService({}, log.fileName() + ".missing"), std::runtime_error);
 }
 
+TEST(QtLocationService, ASourceThatStaysSilentCountsAsFailed) {
+    QTemporaryFile empty;
+    ASSERT_TRUE(empty.open());
+    QtLocationService service([] { return 0.0; }, empty.fileName());
+    service.Start();
+    EXPECT_TRUE(Testing::WaitFor([&] { return service.status() == Failed; }));
+}
+
 TEST(SimulatedLocation, FollowsTheWalkerOnceASecondWhileItIsAllowed) {
     const Location home(-33.9, 179.9999);
     Walker walker;

@@ -2,13 +2,19 @@
 
 #include <QFile>
 #include <QNmeaPositionInfoSource>
+#include <QTimer>
 #include <cmath>
 #include <stdexcept>
+
+#include "engine/log.h"
 
 namespace Vantle::Desktop {
 namespace {
 
 using enum LocationServiceStatus;
+
+// A source without a receiver may stay silent for good, and the app looks at the status for 3 s only.
+constexpr int FIRST_FIX_MILLISECONDS = 2000;
 
 double OrZero(double value) {
     return std::isfinite(value) ? value : 0;
@@ -47,7 +53,13 @@ void QtLocationService::Listen() {
 void QtLocationService::Start() {
     if (status_ == Initializing || status_ == Running) return;
     status_ = source_ ? Initializing : Failed;
-    if (source_) source_->startUpdates();
+    if (!source_) return EngineLog::Warning("This computer has no source of positions");
+    source_->startUpdates();
+    QTimer::singleShot(FIRST_FIX_MILLISECONDS, source_.get(), [this] {
+        if (status_ != Initializing) return;
+        status_ = Failed;
+        EngineLog::Warning("No position has come in; going on without one until it does");
+    });
 }
 
 void QtLocationService::Take(const QGeoPositionInfo& position) {
