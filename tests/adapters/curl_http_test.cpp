@@ -1,6 +1,9 @@
 #include "adapters/curl_http.h"
 
+#include <curl/curl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -23,11 +26,13 @@ std::string Answer(const std::string& status, const std::string& body = "", cons
 class CurlHttpTest : public LoopbackTest {
 protected:
     CurlHttpTest() {
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            peer = server.nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead,
-                             [this, socket = peer, bytes = QByteArray()]() mutable { Read(*socket, bytes); });
-        });
+        QObject::connect(&server, &QTcpServer::newConnection, [this] { Serve(server); });
+    }
+
+    void Serve(QTcpServer& listener) {
+        peer = listener.nextPendingConnection();
+        QObject::connect(peer, &QTcpSocket::readyRead,
+                         [this, socket = peer, bytes = QByteArray()]() mutable { Read(*socket, bytes); });
     }
 
     // Records each whole request and gives it the next of the answers, if there is one.
@@ -79,6 +84,30 @@ TEST_F(CurlHttpTest, AGetFollowsRedirectsAndReportsWhateverStatusComes) {
     EXPECT_EQ(response.statusMessage, "Not Here");
     EXPECT_EQ(response.body, "no such thing");
     EXPECT_THAT(requests, testing::ElementsAre(StartsWith("GET /here?lat=1.5 "), StartsWith("GET /there ")));
+}
+
+TEST_F(CurlHttpTest, HttpsReachesAServerThatTheSystemTrusts) {
+    QSslServer secure;
+    ASSERT_TRUE(file.open());
+    file.write(SelfSign(secure).toPem());
+    file.close();
+    // In a private namespace, which only threads started from here on share.
+    const char* bundle = curl_version_info(CURLVERSION_NOW)->cainfo;
+    if (!bundle || unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(qPrintable(file.fileName()), bundle, nullptr, MS_BIND, nullptr) != 0) {
+        GTEST_SKIP() << "Needs the right to mount a file over the system's certificates";
+    }
+    QObject::connect(&secure, &QTcpServer::pendingConnectionAvailable, [&] { Serve(secure); });
+    answers = {Answer("200 OK", "private")};
+
+    Desktop::CurlHttp trusting(mainQueue);
+    std::optional<HttpResponse> response;
+    trusting.Send({.url = Listen(secure, "https")}, [&](const HttpResponse& ended) { response = ended; });
+    ASSERT_TRUE(PumpUntil([&] { return response.has_value(); }));
+    EXPECT_TRUE(response->succeeded()) << response->failure;
+    EXPECT_EQ(response->body, "private");
+    umount(bundle);
 }
 
 TEST_F(CurlHttpTest, AFormIsEscaped) {
