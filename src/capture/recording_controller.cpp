@@ -39,7 +39,7 @@ void RecordingController::WhenStarted() {
     recorder.OnVideoPrepared.Add(*this, &RecordingController::OnVideoPrepared);
     recorder.OnGalleryPick.Add(*this, &RecordingController::OnGalleryPick);
     recorder.OnPhotoShot.Add(*this, &RecordingController::OnPhotoShot);
-    recorder.OnMediaFailed.Add(*this, &RecordingController::GiveUpCapture);
+    recorder.OnMediaFailed.Add(*this, &RecordingController::FailCapture);
     recorder.OnReset.Add(*this, &RecordingController::OnMediaReset);
     recorder.videoPlayer().OnFrameReady.Add(*this, [this](std::int64_t) { OnVideoFrameReady(); });
     SetRecordingMode(recordingMode, false);
@@ -182,7 +182,7 @@ void RecordingController::OnAudioRecordingCanceled() {
 
 void RecordingController::OnAudioRecordingStopped() {
     ResetAudioInterface();
-    if (!media().fileName) return GiveUpCapture();
+    if (!media().fileName) return FailCapture();
     underWay_ = true;
     Recorder().OnAudioPrepared.Raise();
 }
@@ -229,7 +229,7 @@ void RecordingController::OnVideoRecordingStopped() {
     RestoreShell();
     videoTimer->setFillAmount(0);
     CombinedRecordButton::instance->videoTimer->setFillAmount(0);
-    if (!media().fileName) return GiveUpCapture();
+    if (!media().fileName) return FailCapture();
     underWay_ = true;
     Recorder().PrepareVideoForPlayback();
 }

@@ -127,6 +127,8 @@ private:
     void EndWaits();
     void EndWithoutSpot();
     void GiveUpCapture();
+    // The same, and tells the user.
+    void FailCapture();
     Routine CreateSpotDelayed();
     Routine AnnounceSpotOpen();
     Routine ProcessGalleryItem();

@@ -7,6 +7,7 @@
 #include "content/spots/spot.h"
 #include "content/spots/spot_tracker.h"
 #include "engine/scene.h"
+#include "net/network_connection_manager.h"
 #include "platform/files.h"
 #include "platform/ports.h"
 #include "platform/video_player.h"
@@ -22,9 +23,29 @@ namespace {
 using Networking::ContentPart;
 
 constexpr double SPOT_DELAY_SECONDS = 0.5;
+constexpr double SPOT_RETURN_SECONDS = 20;
 
 RecordingManager& Recorder() {
     return *RecordingManager::instance;
+}
+
+// A lost link closes the page, and the capture gets no further without it. So it is opened again.
+Routine AwaitEditor(Handle<RecordingController> controller, std::string spotId) {
+    const auto ready = [controller] { return controller->contentEditorReady; };
+    const auto linked = [] {
+        const auto& network = *Networking::NetworkConnectionManager::instance;
+        return network.connected() && network.loggedIn();
+    };
+    const auto spot = [spotId] { return SpotTracker::instance->spots.Find(spotId); };
+    const auto lost = [=] { return ready() || !linked(); };
+    const auto back = [=] { return ready() || (linked() && spot() && spot()->isOwn()); };
+    for (;;) {
+        co_await WaitUntil(lost);
+        if (!ready()) co_await WaitUntil(back);
+        if (ready()) co_return;
+        if (ActivateVantleOnTap::instance && !VantleWebView::instance->open)
+            ActivateVantleOnTap::instance->Activate(*spot(), true);
+    }
 }
 
 }  // namespace
@@ -52,6 +73,11 @@ void RecordingController::GiveUpCapture() {
     if (recordingStatus == RecordingStatus::Idle) RestoreShell();
     HideFullscreenMediaPreview();
     EndWithoutSpot();
+}
+
+void RecordingController::FailCapture() {
+    GiveUpCapture();
+    hintAnimator->SetTrigger("Failed");
 }
 
 void RecordingController::OnMediaReset() {
@@ -90,7 +116,8 @@ Routine RecordingController::CreateSpotDelayed() {
 
     const bool withTeaser = Recorder().enableTeaserVideo;
     if (withTeaser) Recorder().StartTeaserVideoRecording();
-    const Handle<Spot> spot = SpotTracker::instance->CreateSpotAtCurrentLocation(spotType);
+    Handle<Spot> spot = SpotTracker::instance->CreateSpotAtCurrentLocation(spotType);
+    const std::string spotId = spot ? spot->id : "";
     if (spot) {
         co_await WaitSeconds(spawnDelay);
         contentEditorReady = false;
@@ -101,11 +128,19 @@ Routine RecordingController::CreateSpotDelayed() {
         co_await WaitSeconds(std::max(Recorder().teaserVideoDuration - spawnDelay, 0.f));
         co_await Recorder().StopTeaserVideoRecording();
     }
-    // It may also have gone meanwhile: a closed link takes all spots with it.
+    if (!spot && !spotId.empty()) {
+        // A closed link takes all spots with it, and the next one brings back those that the server has.
+        const double deadline = scene().appSeconds() + SPOT_RETURN_SECONDS;
+        while (!spot && scene().appSeconds() < deadline) {
+            co_await NextFrame();
+            spot = SpotTracker::instance->spots.Find(spotId);
+        }
+        spotToOpen = spot;
+    }
     if (!spot) {
         LogError("CreateSpotDelayed", "There is no spot for the capture");
         Recorder().DiscardTeaser();
-        co_return GiveUpCapture();
+        co_return FailCapture();
     }
 
     awaitedSpotId_ = spot->id;
@@ -114,7 +149,7 @@ Routine RecordingController::CreateSpotDelayed() {
     Recorder().Benchmark("Waiting for content editor of spot " + awaitedSpotId_.value_or(""));
     StartRoutine(AnnounceSpotOpen());
 
-    co_await WaitUntil([this] { return contentEditorReady; });
+    co_await AwaitEditor(this, spotId);
     ProcessMedia();
 }
 

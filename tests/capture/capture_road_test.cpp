@@ -177,6 +177,39 @@ TEST_F(CaptureRoad, ACaptureThatFailsLeavesEverythingReadyForTheNext) {
         platform.recorders.failing = platform.videoPlayer.failing = false;
     }
     EXPECT_EQ(SpotsCreated(), 0u);
+    EXPECT_EQ(controller().hintAnimator->TimesTriggered("Failed"), std::ssize(failures));
+}
+
+TEST_F(CaptureRoad, ACaptureWaitsAWhileForASpotThatAClosedLinkTookAway) {
+    LaunchInTheWorld();
+    for (const bool comesBack : {false, true}) {
+        const std::size_t created = SpotsCreated();
+        Capture(RecordingMode::Photo);
+        Require("the spot", [&] { return SpotsCreated() > created; });
+        const Json spot = server.Calls("spots:createSpot").back().first().at("spot");
+        server.Added("spots", spot.at("_id"), spot);
+        Step();
+        server.CloseNormally();
+        Run(6);
+        if (comesBack) {
+            server.Added("spots", spot.at("_id"), spot);
+            EXPECT_EQ(FinishInEditor(), spot.at("_id"));
+        } else {
+            Require("the button", [&] { return ButtonFree(); });
+        }
+        EXPECT_EQ(controller().hintAnimator->TimesTriggered("Failed"), 1);
+    }
+    EXPECT_THAT(JobKinds(), ElementsAre("Main image image/png"));
+}
+
+TEST_F(CaptureRoad, AnEditorThatALostLinkClosedTooEarlyIsOpenedAgain) {
+    LaunchInTheWorld();
+    Capture(RecordingMode::Photo);
+    AwaitEditor();
+    server.Drop();
+    Require("the page to close", [&] { return !webView().open; });
+    FinishInEditor();
+    EXPECT_THAT(JobKinds(), ElementsAre("Main image image/png"));
 }
 
 TEST_F(CaptureRoad, AFailedPipelineTakesTheBusyScreenAwayAndQueuesNothing) {

@@ -12,6 +12,7 @@
     <message id="capture.swapCamera"><source></source><translation>Kamera wechseln</translation></message>
     <message id="capture.cancel"><source></source><translation>Abbrechen</translation></message>
     <message id="capture.noMicrophone"><source></source><translation>Für Tonaufnahmen braucht die App ein Mikrofon und deine Erlaubnis.</translation></message>
+    <message id="capture.failed"><source></source><translation>Das konnte nicht gespeichert werden. Prüfe den freien Speicher und die Verbindung und versuche es noch einmal.</translation></message>
     <message id="capture.retake"><source></source><translation>Wiederholen</translation></message>
     <message id="capture.useAudio"><source></source><translation>Audio nutzen</translation></message>
     <message id="capture.usePhoto"><source></source><translation>Foto nutzen</translation></message>

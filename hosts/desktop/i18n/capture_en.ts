@@ -12,6 +12,7 @@
     <message id="capture.swapCamera"><source></source><translation>Switch camera</translation></message>
     <message id="capture.cancel"><source></source><translation>Cancel</translation></message>
     <message id="capture.noMicrophone"><source></source><translation>Recording sound needs a microphone and your permission to use it.</translation></message>
+    <message id="capture.failed"><source></source><translation>That could not be saved. Check your free storage and your connection, then try again.</translation></message>
     <message id="capture.retake"><source></source><translation>Retake</translation></message>
     <message id="capture.useAudio"><source></source><translation>Use Audio</translation></message>
     <message id="capture.usePhoto"><source></source><translation>Use Photo</translation></message>

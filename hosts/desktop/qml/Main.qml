@@ -29,6 +29,7 @@ Item {
         Dialogs { anchors.fill: parent }
         BrowserLayer { anchors.fill: parent; backdrop: world }
         BusyScreen { anchors.fill: parent }
+        CaptureHint { anchors.fill: parent }
         ModalBox { anchors.fill: parent }
         Splash { anchors.fill: parent }
         SystemPrompts { anchors.fill: parent }

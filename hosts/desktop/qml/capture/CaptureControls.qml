@@ -19,7 +19,6 @@ Item {
     SceneNode { id: controller; path: "Capture" }
     SceneNode { id: feedback; path: "Capture/Controls/RecordButton" }
     SceneNode { id: lock; path: "Capture/Controls/RecordButton/Shutter/Locked" }
-    SceneNode { path: "Capture/Controls/Hint"; onTriggered: hintTime.restart() }
 
     Item {
         id: buttons
@@ -113,27 +112,5 @@ Item {
         path: "Capture/Controls/Cancel"
         icon: "close"
         text: qsTrId("capture.cancel")
-    }
-
-    Timer { id: hintTime; interval: 4000 }
-    Panel {
-        objectName: "microphone-hint"
-        color: Theme.surface
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.margin, 320)
-        height: hint.implicitHeight + 32
-        opacity: hintTime.running ? 1 : 0
-        visible: opacity > 0
-
-        Behavior on opacity { NumberAnimation { duration: Theme.steady } }
-
-        Icon { id: hintIcon; x: 16; anchors.verticalCenter: parent.verticalCenter; name: "mic_off"; color: Theme.danger }
-        Label {
-            id: hint
-            anchors { left: hintIcon.right; right: parent.right; margins: 14; verticalCenter: parent.verticalCenter }
-            text: qsTrId("capture.noMicrophone")
-            wrapMode: Text.Wrap
-            font.pixelSize: 15
-        }
     }
 }
