@@ -91,11 +91,12 @@ TEST_F(CurlHttpTest, HttpsReachesAServerThatTheSystemTrusts) {
     ASSERT_TRUE(file.open());
     file.write(SelfSign(secure).toPem());
     file.close();
+    const std::string certificate = file.fileName().toStdString();
     // In a private namespace, which only threads started from here on share.
     const char* bundle = curl_version_info(CURLVERSION_NOW)->cainfo;
     if (!bundle || unshare(CLONE_NEWNS) != 0 ||
         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount(qPrintable(file.fileName()), bundle, nullptr, MS_BIND, nullptr) != 0) {
+        mount(certificate.c_str(), bundle, nullptr, MS_BIND, nullptr) != 0) {
         GTEST_SKIP() << "Needs the right to mount a file over the system's certificates";
     }
     QObject::connect(&secure, &QTcpServer::pendingConnectionAvailable, [&] { Serve(secure); });
