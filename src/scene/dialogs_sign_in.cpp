@@ -45,6 +45,7 @@ LoginInputField& AddPasswordField(SceneObject& dialog) {
 void AddSignInParts(SignInDialog& dialog, SceneConfig& config) {
     SceneObject& object = dialog.object();
     dialog.buttons = AddOnboardingButtons(object);
+    dialog.serverUnreachable = {"dialogs.serverUnreachable"};
     AddScriptButton(object, "Apple", &SocialLoginButton::SignInWithApple)
         .object()
         .setActive(dialog.ports().appleSignIn.supported());
@@ -59,7 +60,6 @@ void AddForm(PasswordDialog& dialog, LoginInputFieldType usernameType, SceneConf
     dialog.username = AddField(dialog.object(), "Username", usernameType);
     dialog.password = AddPasswordField(dialog.object());
     dialog.loginError = {"dialogs.loginError"};
-    dialog.serverUnreachable = {"dialogs.serverUnreachable"};
 }
 
 void AddPictures(SceneObject& dialog) {
@@ -78,6 +78,7 @@ void AddPictures(SceneObject& dialog) {
 void AddOnboarding(SceneObject& dialogs, SceneConfig& config) {
     auto& dialog = AddDialog<OnboardingDialog>(dialogs, "Onboarding");
     AddSignInParts(dialog, config);
+    dialog.loginError = {"dialogs.providerError"};
     dialog.buttons->bigButton->OnClick.Add(dialog.object().Add<LoginLinks>(),
                                            &LoginLinks::ShowRegisterDialog);
     AddScriptButton(dialog.object(), "ToLogin", &LoginLinks::ShowLoginDialog);

@@ -29,6 +29,25 @@ protected:
     bool Finished() const { return StoredJson("settings.json")["state"]["onboardingFinished"]; }
 };
 
+TEST_F(Onboarding, TheWelcomeSaysWhenAProviderFailsOrNeverAnswers) {
+    const std::string error = "Dialogs/Onboarding/Error";
+    platform.appleSignIn.isSupported = true;
+    LaunchSignedOut();
+    EXPECT_FALSE(Shown(error)) << "The user did not ask for the quick sign-in";
+
+    Click("Dialogs/Onboarding/Apple");
+    Run(0.1);
+    platform.appleSignIn.fail({1000, "Not available"});
+    ASSERT_TRUE(RunUntil([&] { return Shown(error); }));
+    EXPECT_EQ(Get<TextWidget>(error).text(), platform.texts.Get({"dialogs.providerError"}));
+
+    Click("Dialogs/Onboarding/Apple");
+    EXPECT_FALSE(Shown(error));
+    Run(users().networkTimeout + 1);
+    EXPECT_TRUE(Shown(error));
+    EXPECT_EQ(Get<TextWidget>(error).text(), platform.texts.Get({"dialogs.serverUnreachable"}));
+}
+
 TEST_F(Onboarding, AsksForEachPermissionAndInsistsOnLocationAndCamera) {
     Begin();
     EXPECT_FALSE(Shown("Dialogs/Location/Skip"));

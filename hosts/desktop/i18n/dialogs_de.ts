@@ -14,12 +14,12 @@
     <message id="dialogs.createAccount"><source></source><translation>Konto erstellen</translation></message>
     <message id="dialogs.signIn"><source></source><translation>Anmelden</translation></message>
     <message id="dialogs.haveAccount"><source></source><translation>Du hast schon ein Konto?</translation></message>
-    <message id="dialogs.noAccount"><source></source><translation>Neu bei Vantle?</translation></message>
+    <message id="dialogs.noAccount"><source></source><translation>Neu hier?</translation></message>
     <message id="dialogs.orContinueWith"><source></source><translation>oder weiter mit</translation></message>
     <message id="dialogs.legal"><source></source><translation>Wenn du fortfährst, akzeptierst du die &lt;a href="terms"&gt;Nutzungsbedingungen&lt;/a&gt; und den &lt;a href="privacy"&gt;Datenschutz&lt;/a&gt;.</translation></message>
     <message id="dialogs.loginTitle"><source></source><translation>Willkommen zurück</translation></message>
     <message id="dialogs.loginText"><source></source><translation>Sieh nach, was es Neues gibt.</translation></message>
-    <message id="dialogs.registerTitle"><source></source><translation>Komm zu Vantle</translation></message>
+    <message id="dialogs.registerTitle"><source></source><translation>Mach mit</translation></message>
     <message id="dialogs.registerText"><source></source><translation>Es dauert nur einen Moment.</translation></message>
     <message id="dialogs.username"><source></source><translation>Benutzername</translation></message>
     <message id="dialogs.usernameOrEmail"><source></source><translation>Benutzername oder E-Mail</translation></message>
@@ -36,9 +36,10 @@
     <message id="dialogs.emailBlank"><source></source><translation>Bitte gib deine E-Mail-Adresse ein.</translation></message>
     <message id="dialogs.emailInvalid"><source></source><translation>Das ist keine gültige E-Mail-Adresse.</translation></message>
     <message id="dialogs.loginError"><source></source><translation>Anmeldung fehlgeschlagen. Bitte prüfe deine Angaben.</translation></message>
+    <message id="dialogs.providerError"><source></source><translation>Das hat nicht geklappt. Versuche es noch einmal oder wähle einen anderen Weg.</translation></message>
     <message id="dialogs.serverUnreachable"><source></source><translation>Der Server ist nicht erreichbar. Bist du offline?</translation></message>
     <message id="dialogs.locationTitle"><source></source><translation>Wo bist du?</translation></message>
-    <message id="dialogs.locationText"><source></source><translation>Vantle braucht deinen genauen Standort, um Spots in deiner Nähe zu zeigen und deine eigenen zu platzieren.</translation></message>
+    <message id="dialogs.locationText"><source></source><translation>Die App braucht deinen genauen Standort, um Spots in deiner Nähe zu zeigen und deine eigenen zu platzieren.</translation></message>
     <message id="dialogs.locationConfirm"><source></source><translation>Standort erlauben</translation></message>
     <message id="dialogs.cameraTitle"><source></source><translation>Schau durch die Kamera</translation></message>
     <message id="dialogs.cameraText"><source></source><translation>Spots erscheinen im Livebild, und mit der Kamera nimmst du deine Fotos und Videos auf.</translation></message>
@@ -47,7 +48,7 @@
     <message id="dialogs.microphoneText"><source></source><translation>Das Mikrofon nimmt den Ton für deine Videos und Audioclips auf.</translation></message>
     <message id="dialogs.microphoneConfirm"><source></source><translation>Mikrofon erlauben</translation></message>
     <message id="dialogs.backgroundTitle"><source></source><translation>Verpasse keinen Spot</translation></message>
-    <message id="dialogs.backgroundText"><source></source><translation>Mit dem Standort im Hintergrund meldet dir Vantle Spots in der Nähe, auch wenn die App geschlossen ist.</translation></message>
+    <message id="dialogs.backgroundText"><source></source><translation>Mit dem Standort im Hintergrund meldet dir die App Spots in der Nähe, auch wenn sie geschlossen ist.</translation></message>
     <message id="dialogs.backgroundConfirm"><source></source><translation>Standort immer erlauben</translation></message>
     <message id="dialogs.notificationsTitle"><source></source><translation>Bleib auf dem Laufenden</translation></message>
     <message id="dialogs.notificationsText"><source></source><translation>Lass dich benachrichtigen, wenn dir jemand schreibt oder einen Beam schickt.</translation></message>
@@ -57,8 +58,8 @@
     <message id="dialogs.usernameText"><source></source><translation>Wähle den Namen, unter dem dich andere kennen.</translation></message>
     <message id="dialogs.usernameConfirm"><source></source><translation>Benutzernamen wählen</translation></message>
     <message id="dialogs.updateTitle"><source></source><translation>Zeit für ein Update</translation></message>
-    <message id="dialogs.updateAppVersioniOS"><source></source><translation>Diese Version von Vantle ist zu alt. Bitte lade Version {0} oder neuer aus dem App Store.</translation></message>
-    <message id="dialogs.updateAppVersionAndroid"><source></source><translation>Diese Version von Vantle ist zu alt. Bitte lade Version {0} oder neuer bei Google Play.</translation></message>
+    <message id="dialogs.updateAppVersioniOS"><source></source><translation>Diese Version der App ist zu alt. Bitte lade Version {0} oder neuer aus dem App Store.</translation></message>
+    <message id="dialogs.updateAppVersionAndroid"><source></source><translation>Diese Version der App ist zu alt. Bitte lade Version {0} oder neuer bei Google Play.</translation></message>
     <message id="dialogs.creatorTitle"><source></source><translation>Spot-Editor</translation></message>
     <message id="dialogs.creatorPage"><source></source><translation>Seite %1</translation></message>
     <message id="dialogs.back"><source></source><translation>Zurück</translation></message>

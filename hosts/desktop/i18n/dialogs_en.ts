@@ -14,12 +14,12 @@
     <message id="dialogs.createAccount"><source></source><translation>Create account</translation></message>
     <message id="dialogs.signIn"><source></source><translation>Sign in</translation></message>
     <message id="dialogs.haveAccount"><source></source><translation>Already have an account?</translation></message>
-    <message id="dialogs.noAccount"><source></source><translation>New to Vantle?</translation></message>
+    <message id="dialogs.noAccount"><source></source><translation>New here?</translation></message>
     <message id="dialogs.orContinueWith"><source></source><translation>or continue with</translation></message>
     <message id="dialogs.legal"><source></source><translation>By continuing you accept the &lt;a href="terms"&gt;Terms&lt;/a&gt; and the &lt;a href="privacy"&gt;Privacy Policy&lt;/a&gt;.</translation></message>
     <message id="dialogs.loginTitle"><source></source><translation>Welcome back</translation></message>
     <message id="dialogs.loginText"><source></source><translation>Sign in to see what’s new around you.</translation></message>
-    <message id="dialogs.registerTitle"><source></source><translation>Join Vantle</translation></message>
+    <message id="dialogs.registerTitle"><source></source><translation>Join in</translation></message>
     <message id="dialogs.registerText"><source></source><translation>It only takes a moment.</translation></message>
     <message id="dialogs.username"><source></source><translation>Username</translation></message>
     <message id="dialogs.usernameOrEmail"><source></source><translation>Username or email</translation></message>
@@ -36,9 +36,10 @@
     <message id="dialogs.emailBlank"><source></source><translation>Please enter your email address.</translation></message>
     <message id="dialogs.emailInvalid"><source></source><translation>That is not a valid email address.</translation></message>
     <message id="dialogs.loginError"><source></source><translation>Sign-in failed. Please check your details.</translation></message>
+    <message id="dialogs.providerError"><source></source><translation>That sign-in didn’t work. Try again or choose another way.</translation></message>
     <message id="dialogs.serverUnreachable"><source></source><translation>Can’t reach the server. Are you offline?</translation></message>
     <message id="dialogs.locationTitle"><source></source><translation>Where are you?</translation></message>
-    <message id="dialogs.locationText"><source></source><translation>Vantle needs your precise location to show the spots around you and to place your own.</translation></message>
+    <message id="dialogs.locationText"><source></source><translation>The app needs your precise location to show the spots around you and to place your own.</translation></message>
     <message id="dialogs.locationConfirm"><source></source><translation>Allow location</translation></message>
     <message id="dialogs.cameraTitle"><source></source><translation>Look through the camera</translation></message>
     <message id="dialogs.cameraText"><source></source><translation>Spots appear in the live picture, and the camera takes the photos and videos that you drop.</translation></message>
@@ -47,7 +48,7 @@
     <message id="dialogs.microphoneText"><source></source><translation>The microphone records sound for your videos and audio clips.</translation></message>
     <message id="dialogs.microphoneConfirm"><source></source><translation>Allow microphone</translation></message>
     <message id="dialogs.backgroundTitle"><source></source><translation>Never miss a spot</translation></message>
-    <message id="dialogs.backgroundText"><source></source><translation>With your location in the background, Vantle can tell you about spots nearby while the app is closed.</translation></message>
+    <message id="dialogs.backgroundText"><source></source><translation>With your location in the background, the app can tell you about spots nearby even while it is closed.</translation></message>
     <message id="dialogs.backgroundConfirm"><source></source><translation>Always allow location</translation></message>
     <message id="dialogs.notificationsTitle"><source></source><translation>Stay in the loop</translation></message>
     <message id="dialogs.notificationsText"><source></source><translation>Get a notification when a friend writes or sends you a beam.</translation></message>
@@ -57,8 +58,8 @@
     <message id="dialogs.usernameText"><source></source><translation>Choose the name by which others will know you.</translation></message>
     <message id="dialogs.usernameConfirm"><source></source><translation>Choose a username</translation></message>
     <message id="dialogs.updateTitle"><source></source><translation>Time to update</translation></message>
-    <message id="dialogs.updateAppVersioniOS"><source></source><translation>This version of Vantle is too old. Please get version {0} or later from the App Store.</translation></message>
-    <message id="dialogs.updateAppVersionAndroid"><source></source><translation>This version of Vantle is too old. Please get version {0} or later from Google Play.</translation></message>
+    <message id="dialogs.updateAppVersioniOS"><source></source><translation>This version of the app is too old. Please get version {0} or later from the App Store.</translation></message>
+    <message id="dialogs.updateAppVersionAndroid"><source></source><translation>This version of the app is too old. Please get version {0} or later from Google Play.</translation></message>
     <message id="dialogs.creatorTitle"><source></source><translation>Spot creator</translation></message>
     <message id="dialogs.creatorPage"><source></source><translation>Page %1</translation></message>
     <message id="dialogs.back"><source></source><translation>Back</translation></message>

@@ -16,7 +16,7 @@ void SignInDialog::WhenEnabled() {
     users.OnLoggedIn.Add(*this, [](const auto&) { dialogManager().RequestPermissions(); });
     users.OnLogInError.Add(*this, [this](int, const std::string&) {
         buttons->ToggleButtonActive(true);
-        OnLogInError();
+        buttons->ErrorMessage(loginError);
     });
     users.OnNetworkError.Add(*this, [this](const Networking::NetworkError& error) {
         buttons->ToggleButtonActive(true);
@@ -36,20 +36,16 @@ void SignInDialog::WhenDisabled() {
     buttons->ErrorMessage();
 }
 
+void SignInDialog::OnNetworkError(const Networking::NetworkError& error) {
+    if (error.errorCode == "408") return buttons->ErrorMessage(serverUnreachable);
+    if (error.reason.empty()) return buttons->ErrorMessage(loginError);
+    buttons->ErrorMessage(error.reason);
+}
+
 void PasswordDialog::WhenDisabled() {
     SignInDialog::WhenDisabled();
     // Otherwise whoever holds the phone after a sign-out could read it.
     password->input->setText("");
-}
-
-void PasswordDialog::OnLogInError() {
-    buttons->ErrorMessage(loginError);
-}
-
-void PasswordDialog::OnNetworkError(const Networking::NetworkError& error) {
-    if (error.errorCode == "408") return buttons->ErrorMessage(serverUnreachable);
-    if (error.reason.empty()) return buttons->ErrorMessage(loginError);
-    buttons->ErrorMessage(error.reason);
 }
 
 bool PasswordDialog::AcceptUsername() {

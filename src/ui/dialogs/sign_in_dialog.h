@@ -15,25 +15,22 @@ namespace Vantle::UI {
 class SignInDialog : public Dialog {
 public:
     Handle<OnboardingButtons> buttons;
+    LocalizedText loginError, serverUnreachable;
 
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
-    // The button is usable again by the time these two run.
-    virtual void OnLogInError() {}
-    virtual void OnNetworkError(const Networking::NetworkError& /*error*/) {}
+    // The button is usable again by the time this runs.
+    virtual void OnNetworkError(const Networking::NetworkError& error);
 };
 
 // A sign-in dialog with a form.
 class PasswordDialog : public SignInDialog {
 public:
     Handle<LoginInputField> username, password;
-    LocalizedText loginError, serverUnreachable;
 
 protected:
     void WhenDisabled() override;
-    void OnLogInError() override;
-    void OnNetworkError(const Networking::NetworkError& error) override;
     // On a failure these mark the field and say why.
     bool AcceptUsername();
     bool AcceptPassword();

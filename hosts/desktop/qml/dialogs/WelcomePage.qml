@@ -8,6 +8,7 @@ DialogPage {
 
     SceneNode { id: pictures; path: welcome.path + "/Pictures" }
     SceneNode { id: dot; path: welcome.path + "/Dots/Selected" }
+    SceneNode { id: failure; path: welcome.path + "/Error" }
 
     Item {
         id: stage
@@ -49,7 +50,7 @@ DialogPage {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: foot.top
-        anchors.bottomMargin: 22
+        anchors.bottomMargin: outcome.visible ? 8 : 22
         width: 96
         height: diameter
 
@@ -73,6 +74,7 @@ DialogPage {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 18
 
+        Outcome { id: outcome; page: welcome; visible: failure.activeSelf }
         BigButton { page: welcome; text: qsTrId("dialogs.createAccount") }
         OtherWays {
             page: welcome
