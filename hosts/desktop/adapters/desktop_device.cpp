@@ -58,7 +58,6 @@ PixelSize DesktopScreen::resolution() const {
 }
 
 void DesktopScreen::setResolution(PixelSize resolution) {
-    // Kept as a share of the window, which unlike a phone's screen can change its size.
     host_.window.setRenderScale(std::clamp(Vec2(resolution).y / Vec2(size()).y, 0.1f, 2.0f));
 }
 

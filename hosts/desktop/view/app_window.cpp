@@ -16,6 +16,9 @@ AppWindow::AppWindow(PixelSize size) {
     setResizeMode(SizeRootObjectToView);
     const Vec2 units = Vec2(size) / InterfaceScale(size);
     resize(qRound(units.x), qRound(units.y));
+    // Like a phone's screen: the core reads its size once, for the safe area and the browser's frame.
+    setMinimumSize(this->size());
+    setMaximumSize(this->size());
     QGuiApplication::setFont(QFont("Inter"));
 
     Expose("appWindow", this);
