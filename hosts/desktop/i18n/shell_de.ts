@@ -23,7 +23,7 @@
     <message id="shell.pageProblem"><source></source><translation>Diese Seite ist nicht erreichbar.&#10;Neuer Versuch …</translation></message>
     <message id="shell.debug.toggle"><source></source><translation>Debug-Anzeige</translation></message>
     <message id="shell.debug.test"><source></source><translation>Der Testgruppe beitreten</translation></message>
-    <message id="shell.debug.looks"><source></source><translation>Objekte mit Darstellung:</translation></message>
+    <message id="shell.debug.looks"><source></source><translation>Dargestellt:</translation></message>
     <message id="shell.debug.coarser"><source></source><translation>Gröber</translation></message>
     <message id="shell.debug.finer"><source></source><translation>Feiner</translation></message>
     <message id="shell.debug.choseHiFps"><source></source><translation>60 Bilder pro Sekunde</translation></message>

@@ -19,7 +19,7 @@ SceneItem {
         Label { id: caption; anchors.centerIn: parent; font.pixelSize: Theme.smallText; font.weight: Font.DemiBold }
     }
 
-    Panel { anchors.fill: parent }
+    Panel { anchors.fill: parent; color: Qt.alpha(Theme.background, 0.92) }
     Column {
         id: lines
         anchors.centerIn: parent
@@ -38,6 +38,8 @@ SceneItem {
                 base: objectInfo.node
                 path: "Count"
                 text: qsTrId("shell.debug.looks") + " " + node.text
+                width: parent.width
+                wrapMode: Text.Wrap
                 font.pixelSize: Theme.smallText
             }
         }

@@ -26,8 +26,13 @@ Item {
     }
 
     Caption {
+        // The item is in the middle of the screen. On a short one the title moves down between the round
+        // buttons, or as far as the spectator indicator lets it.
+        readonly property bool lowered: hud.height < 780
+
         objectName: "itemTitle"
-        y: hud.height - 350
+        y: hud.height - (!lowered ? 350 : spectator.active ? 283 : 235)
+        maxWidth: hud.width - 2 * (Theme.margin + (lowered ? 58 : 0))
         text: titleText.text
         opacity: title.bools.Visible === true && !browser.shown && !spectator.explaining && !debugOverlay.shown ? 1 : 0
 
@@ -36,7 +41,7 @@ Item {
             NumberAnimation { duration: Theme.steady }
         }
     }
-    Caption { y: 252; text: statusText.text; opacity: statusText.color.a }
+    Caption { y: 252; z: 1; text: statusText.text; opacity: statusText.color.a }
 
     IconButton {
         path: "Hud/Drop"
@@ -45,6 +50,7 @@ Item {
         width: 50
         height: 50
         shown: topBar.showsButtons && !spectator.active && !browser.shown
+               && !(debugOverlay.shown && debugOverlay.y + debugOverlay.height > y)
         icon: "add_location"
         iconSize: 26
         iconColor: Theme.accent
@@ -61,11 +67,11 @@ Item {
         IconButton { path: "Developer/Administrators/DebugToggle"; icon: "bug_report"; description: qsTrId("shell.debug.toggle") }
         IconButton { path: "Developer/TestButton"; icon: "group_add"; description: qsTrId("shell.debug.test") }
     }
-    // The list of spots has the right side.
+    // The list of spots has the right side, and the capture controls the foot.
     DebugOverlay {
         id: debugOverlay
         x: Theme.margin
-        y: 300
+        y: Math.min(300, hud.height - 186 - height)
         width: hud.width - 2 * Theme.margin - 136
     }
 }

@@ -33,7 +33,7 @@ SceneItem {
         id: all
         base: slider.node
         path: "All"
-        width: 56
+        width: 50
         description: qsTrId("surroundings.allLayers")
 
         Label {
@@ -66,11 +66,20 @@ SceneItem {
             anchors.verticalCenter: parent.verticalCenter
             color: single.ink
         }
+        // A long name takes the arrow's place first, then a smaller type and a second line.
+        TextMetrics { id: wholeName; text: name.node.text; font: label.font }
         Label {
-            anchors { left: marker.right; leftMargin: 2; right: arrow.left; verticalCenter: parent.verticalCenter }
+            id: label
+            anchors { left: marker.right; leftMargin: 2; verticalCenter: parent.verticalCenter }
+            width: (arrow.visible ? arrow.x : parent.width - 12) - x
+            height: 30
             text: name.node.text
             color: single.ink
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: text.includes(" ") ? Text.WordWrap : Text.NoWrap
             elide: Text.ElideRight
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 11
             font.pixelSize: 15
             font.weight: Font.DemiBold
         }
@@ -81,6 +90,7 @@ SceneItem {
             size: 18
             color: single.ink
             opacity: slider.allLayers ? 0 : 1
+            visible: label.x + wholeName.advanceWidth <= x
 
             Behavior on opacity { NumberAnimation { duration: Theme.quick } }
         }

@@ -49,7 +49,7 @@ Item {
     SceneItem {
         path: "WorldWidgets/LocationOff/Notice"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 240
+        y: 250
         width: Math.min(parent.width - 2 * Theme.margin, 358)
         height: notice.height + 20
 
