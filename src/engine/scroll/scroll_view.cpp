@@ -9,7 +9,9 @@ namespace {
 // Keeps rounding from deciding over a line that stands exactly at an end of the view.
 constexpr float SLACK = 1e-4f;
 
-int Wrapped(int value, int count) { return (value % count + count) % count; }
+int Wrapped(int value, int count) {
+    return (value % count + count) % count;
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ void ScrollViewBase::SetScrollPosition(float position) {
     Arrange(false);
 }
 
-void ScrollViewBase::Refresh() { Arrange(true); }
+void ScrollViewBase::Refresh() {
+    Arrange(true);
+}
 
 float ScrollViewBase::ScrollPositionOf(int index, float alignment) const {
     const float along = std::lerp(lineSpacing / 2, 1 - lineSpacing / 2, alignment);
