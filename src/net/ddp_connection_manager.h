@@ -17,7 +17,7 @@ public:
     static constexpr float pingFrequency = 3;  // seconds between pings
 
     explicit DdpConnectionManager(NetworkConnectionManager& network);
-    ~DdpConnectionManager();
+    ~DdpConnectionManager() override;
 
     void Connect();
     void Close();

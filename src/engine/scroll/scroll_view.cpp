@@ -30,7 +30,8 @@ void ScrollViewBase::Refresh() {
 
 float ScrollViewBase::ScrollPositionOf(int index, float alignment) const {
     const float along = std::lerp(lineSpacing / 2, 1 - lineSpacing / 2, alignment);
-    return index / columns + (focus - along) / lineSpacing;
+    const int line = index / columns;
+    return static_cast<float>(line) + (focus - along) / lineSpacing;
 }
 
 void ScrollViewBase::CreateCells() {

@@ -1,5 +1,7 @@
 #include "view/world/sprite_geometry.h"
 
+#include <QVector3D>
+
 namespace Vantle::Desktop {
 namespace {
 
