@@ -18,16 +18,18 @@ protected:
     static Camera& camera() { return *UI::CameraManager::instance->activeCamera; }
     Desktop::Walker& walker() { return app->platform().motion.walker; }
 
-    // Waits until it has its look, with the preview if the look shows one.
-    SceneObject& AwaitLook(const std::string& id) {
+    // Waits until it has its look, with the preview if the look shows one. A look that is made while its
+    // item is hidden loads its preview only once it shows.
+    SceneObject& AwaitLook(const std::string& id, bool withPreview = true) {
         SceneObject* look = nullptr;
         Await("the look of " + id, [&] {
             const Spot* spot = SpotTracker::instance->spots.Find(id);
             look = spot && spot->representation ? &spot->representation->object() : nullptr;
             return look &&
-                   std::ranges::any_of(look->FindAllInChildren<MeshRenderer>(true), [](const auto* mesh) {
-                       return mesh->material().mainTexture || !mesh->material().picture.empty();
-                   });
+                   (!withPreview ||
+                    std::ranges::any_of(look->FindAllInChildren<MeshRenderer>(true), [](const auto* mesh) {
+                        return mesh->material().mainTexture || !mesh->material().picture.empty();
+                    }));
         });
         return *look;
     }
@@ -41,10 +43,11 @@ protected:
         scene().Get("Placeables/Root/spot").setActive(true);
     }
     SceneObject& Put(const std::string& look, double east, double north, Json more = Json::object()) {
+        const bool outOfRange = more.contains("range");
         more.update(
             {{"id", look}, {"name", look}, {"representation", look}, {"east", east}, {"north", north}});
         server.Control("insert-spot", more);
-        return AwaitLook(look);
+        return AwaitLook(look, !outOfRange);
     }
     void LetAnimationsEnd() {
         Await("the animations", [&, end = scene().appSeconds() + 0.7] { return scene().appSeconds() > end; });
