@@ -63,7 +63,7 @@ void GpsLocationTracker::CheckAllLocationUpdates(LocationReading current, Locati
         "Firing OnLocationUpdated " + NumberText(current.longitude) + ":" + NumberText(current.latitude));
     OnLocationUpdated.Raise(current, last);
     CheckSignificantDistance(current, last);
-    CheckRetrievalDistance(current);
+    CheckRetrievalDistance(current, last);
     CheckRecalibration(current);
     firstMeasurement = false;
 }
@@ -74,7 +74,7 @@ void GpsLocationTracker::CheckSignificantDistance(const LocationReading& current
     Log("CheckSignificantDistance",
         fmt::format("Last measurement: {}m Last significant location: {}m\n{} <-> {}",
                     NumberText(HorizontalDistance(current, last)), NumberText(distance), current.ToString(),
-                    lastSignificantLocation.ToString()));
+                    last.ToString()));
     if (distance < significantDistance && !firstMeasurement) return;
     lastSignificantLocation = current;
     if (!OnBeyondSignificantDistance.HasListeners()) return;
@@ -82,8 +82,8 @@ void GpsLocationTracker::CheckSignificantDistance(const LocationReading& current
     OnBeyondSignificantDistance.Raise(current, current);
 }
 
-void GpsLocationTracker::CheckRetrievalDistance(const LocationReading& current) {
-    Log("CheckRetrievalDistance", current.ToString() + " <-> " + lastRetrievalLocation.ToString());
+void GpsLocationTracker::CheckRetrievalDistance(const LocationReading& current, const LocationReading& last) {
+    Log("CheckRetrievalDistance", current.ToString() + " <-> " + last.ToString());
     const double distance = HorizontalDistance(current, lastRetrievalLocation);
     if (distance < retrievalDistance && !firstMeasurement) return;
     lastRetrievalLocation = current;

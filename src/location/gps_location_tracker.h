@@ -55,7 +55,7 @@ private:
     void OnProviderLocationUpdated(const LocationReading& current, const LocationReading& last);
     void CheckAllLocationUpdates(LocationReading current, LocationReading last, bool maySettle);
     void CheckSignificantDistance(const LocationReading& current, const LocationReading& last);
-    void CheckRetrievalDistance(const LocationReading& current);
+    void CheckRetrievalDistance(const LocationReading& current, const LocationReading& last);
     void CheckRecalibration(const LocationReading& current);
     void UpdatePosition(const LocationReading& current, const LocationReading& last);
     void SendPosition();

@@ -41,6 +41,16 @@ TEST_F(TrackerTest, FiftyMetresFromTheLastRetrievalRaiseTheDistanceEvents) {
     EXPECT_EQ(retrievals, 1);
 }
 
+TEST_F(TrackerTest, TheDistanceLinesNameTheReadingAndItsPredecessor) {
+    LaunchInTheWorld();
+    tracker().detailedLogging = true;
+    WalkTo(0, 10);
+    const LocationReading previous = tracker().lastAcceptedLocation;
+    WalkTo(0, 20);
+    const std::string pair = tracker().lastAcceptedLocation.ToString() + " <-> " + previous.ToString();
+    EXPECT_EQ(Logged(pair), 2) << "one line for each of the two distances";
+}
+
 TEST_F(TrackerTest, ARecalibrationIsNotRepeatedWhileItLasts) {
     LaunchInTheWorld();
     Listen();
