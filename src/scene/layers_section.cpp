@@ -67,8 +67,7 @@ void BuildSelector(SceneObject& layers) {
 
 void BuildLayers(Scene& scene, SceneConfig& config) {
     auto& manager = AddChild<LayersManager>(scene.root(), "Layers");
-    // Otherwise a user could never pick a group to drop spots into.
-    manager.allGroupsInWheel = config.Value("layers.allGroupsInWheel", true);
+    config.Apply("layers.allGroupsInWheel", manager.allGroupsInWheel);
     config.Apply("layers.allFavoritesInWheel", manager.allFavoritesInWheel);
     config.Apply("layers.groupsAlwaysVisible", manager.groupsAlwaysVisible);
     manager.detailedLogging = config.verbose();

@@ -97,6 +97,7 @@ TEST_F(LayersTest, TheSubscriptionFollowsTheUserAndEndsAtSignOut) {
 }
 
 TEST_F(LayersTest, ABurstOfNearbyLayersRebuildsTheWheelOnceAndKeepsTheSelectionCentred) {
+    config.Set("layers.allGroupsInWheel", true);
     JoinGroups({Group("g1", "Aardvarks", true)});
     LaunchInTheWorld();
     int announcements = 0;
@@ -118,6 +119,31 @@ TEST_F(LayersTest, ABurstOfNearbyLayersRebuildsTheWheelOnceAndKeepsTheSelectionC
     Run(1.5);
     EXPECT_THAT(Offered(), ElementsAre("#Banana", "#cherry", "#general", "#random", "g1"));
     EXPECT_FLOAT_EQ(Cell("#cherry").animator->normalizedTime(), 0.5f);
+}
+
+TEST_F(LayersTest, AGroupOfTheUsersIsOfferedWhenSelectedOrWhenAllGroupsAreAskedFor) {
+    JoinGroups({Group("g1", "Mine", true)});
+    LaunchInTheWorld(ONE_LAYER);
+    const Json mine = Group("g1", "Mine", true), random = {{"_id", "#random"}, {"type", "public"}};
+    const struct {
+        std::optional<bool> allGroups;  // none: as the app comes
+        Json selection;
+        std::vector<std::string> offered;
+    } cases[] = {{std::nullopt, random, {"#general", "#random"}},
+                 {std::nullopt, mine, {"#general", "#random", "g1"}},
+                 {true, random, {"#general", "#random", "g1"}}};
+    for (const auto& [allGroups, selection, offered] : cases) {
+        SCOPED_TRACE(JsonText(selection));
+        if (allGroups) config.Set("layers.allGroupsInWheel", *allGroups);
+        manager().SetSelectedLayers(LayerSet(Json::array({selection})));
+        Restart();
+        AwaitStartup();
+        // Nearby groups stay out of the wheel while groups are always visible.
+        server.Added("layers-nearby", "g2", Group("g2", "Nearby", true));
+        Run(1.5);
+        EXPECT_EQ(Offered(), offered);
+        EXPECT_EQ(Selection(), std::vector<std::string>{selection["_id"]});
+    }
 }
 
 TEST_F(LayersTest, SwitchesDecideWhichGroupsAndFavouritesAreOffered) {
@@ -202,6 +228,7 @@ TEST_F(LayersTest, AStarAsksTheServerAndFollowsItsAnswer) {
 }
 
 TEST_F(LayersTest, AGroupThatForbidsDropsShowsALockAndMakesTheUserASpectator) {
+    config.Set("layers.allGroupsInWheel", true);
     JoinGroups(
         {Group("open", "A", true), Group("own", "B", false, FakeServer::USER_ID), Group("shut", "C", false)});
     LaunchInTheWorld();
@@ -225,6 +252,7 @@ TEST_F(LayersTest, AGroupThatForbidsDropsShowsALockAndMakesTheUserASpectator) {
 }
 
 TEST_F(LayersTest, LeavingTheSelectedGroupMovesTheSelectionOn) {
+    config.Set("layers.allGroupsInWheel", true);
     JoinGroups({Group("g1", "Mine", true)});
     LaunchInTheWorld();
     Pick("g1");

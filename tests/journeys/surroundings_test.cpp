@@ -120,6 +120,7 @@ TEST_F(SurroundingsJourney, ChoosingALayerChangesTheSpotsAndRemovesThePointsOfIn
 }
 
 TEST_F(SurroundingsJourney, ALockedGroupLiesPastTheWheelsEndAndMakesASpectator) {
+    config["layers"]["allGroupsInWheel"] = true;
     EnterTheWorld({"--size=360x640"});
     Click(SLIDER + "Hash");
     Click(SLIDER + "Name");
