@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
@@ -13,6 +12,7 @@
 #include <QThread>
 #include <functional>
 
+#include "desktop_support/child_process.h"
 #include "engine/main_queue.h"
 
 namespace Vantle {
@@ -44,12 +44,13 @@ protected:
     static QSslCertificate SelfSign(QSslServer& server) {
         const QTemporaryDir folder;
         QFile key(folder.filePath("key")), certificate(folder.filePath("certificate"));
-        QProcess openssl;
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=test",
-                                  "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key.fileName(), "-out",
-                                  certificate.fileName()});
-        EXPECT_TRUE(openssl.waitForFinished() && key.open(QFile::ReadOnly) &&
-                    certificate.open(QFile::ReadOnly));
+        const Testing::Finished openssl =
+            Testing::RunToEnd({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj",
+                               "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                               key.fileName().toStdString(), "-out", certificate.fileName().toStdString()},
+                              std::chrono::seconds(30));
+        EXPECT_TRUE(openssl.exitCode == 0 && key.open(QFile::ReadOnly) && certificate.open(QFile::ReadOnly))
+            << openssl.errors;
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
         configuration.setPrivateKey(QSslKey(&key, QSsl::Rsa));

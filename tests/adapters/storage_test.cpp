@@ -2,12 +2,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <filesystem>
 
 #include "adapters/protected_store.h"
+#include "desktop_support/child_process.h"
 #include "engine/log.h"
 
 namespace Vantle::Desktop {
@@ -135,9 +135,10 @@ TEST_F(StorageTest, WithoutAKeyServiceSecretsStayInMemoryAndOneWarningSaysSo) {
     constexpr auto BUS = "DBUS_SESSION_BUS_ADDRESS", NO_BUS = "unix:path=/dev/null";
     if (qgetenv(BUS) != NO_BUS) {
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const QStringList command{QString("%1=%2").arg(BUS, NO_BUS), fs::canonical("/proc/self/exe").c_str(),
-                                  QString::fromStdString("--gtest_filter=*." + name)};
-        ASSERT_EQ(QProcess::execute("env", command), 0);
+        const Testing::Finished run =
+            Testing::RunToEnd({"env", std::string(BUS) + "=" + NO_BUS, fs::canonical("/proc/self/exe"),
+                               "--gtest_filter=*." + name});
+        ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
         return;
     }
     KeychainStore store(folder);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QProcess>
+#include <QString>
 #include <string>
 #include <vector>
 
+#include "desktop_support/child_process.h"
 #include "engine/json.h"
 
 // FFmpeg's own programs, as the outside witness of what the app writes.
@@ -11,14 +12,11 @@ namespace Vantle::Testing {
 
 // Gives what it prints. Throws when it fails.
 inline std::string RunTool(const QString& program, const std::vector<std::string>& arguments) {
-    QStringList all{"-v", "error"};
-    for (const std::string& argument : arguments) all << QString::fromStdString(argument);
-    QProcess process;
-    process.start(program, all);
-    if (!process.waitForFinished(120'000) || process.exitCode() != 0) {
-        throw std::runtime_error(program.toStdString() + ": " + process.readAllStandardError().toStdString());
-    }
-    return process.readAllStandardOutput().toStdString();
+    std::vector<std::string> command{program.toStdString(), "-v", "error"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Finished finished = RunToEnd(command);
+    if (finished.exitCode != 0) throw std::runtime_error(command[0] + ": " + finished.errors);
+    return std::move(finished.output);
 }
 
 inline Json ProbeStreams(const std::string& path) {
