@@ -43,11 +43,12 @@ protected:
         scene().Get("Placeables/Root/spot").setActive(true);
     }
     SceneObject& Put(const std::string& look, double east, double north, Json more = Json::object()) {
-        const bool outOfRange = more.contains("range");
+        // A spot with a range may start hidden, and then has no preview yet.
+        const bool ranged = more.contains("range");
         more.update(
             {{"id", look}, {"name", look}, {"representation", look}, {"east", east}, {"north", north}});
         server.Control("insert-spot", more);
-        return AwaitLook(look, !outOfRange);
+        return AwaitLook(look, !ranged);
     }
     void LetAnimationsEnd() {
         Await("the animations", [&, end = scene().appSeconds() + 0.7] { return scene().appSeconds() > end; });
