@@ -57,6 +57,10 @@ bool RecordingController::IsRecording(RecordingMode mode) const {
     return recordingStatus == RecordingStatus::Recording && captureMode_ == mode;
 }
 
+bool RecordingController::captureUnderWay() const {
+    return recordingStatus != RecordingStatus::Idle || captureHeld_ || Recorder().processing();
+}
+
 void RecordingController::SetRecordingMode(RecordingMode mode, bool animate) {
     Log("SetRecordingMode", fmt::format("mode={} animate={}", NameOf(mode), BoolText(animate)));
     if (mode == RecordingMode::Audio && !audioAllowed) return;
@@ -122,7 +126,7 @@ void RecordingController::OnPhotoButtonClick() {
     BeginCapture(RecordingMode::Photo, RecordingSource::Camera);
     PrepareShell();
     Recorder().TakePhoto();
-    underWay_ = true;
+    HoldCapture();
 }
 
 void RecordingController::OnPhotoShot() {
@@ -145,7 +149,7 @@ void RecordingController::PickGallery(const std::string& accept) {
 void RecordingController::OnGalleryPick() {
     if (!media().fileName || recordingStatus != RecordingStatus::Idle) return;
     BeginCapture(galleryMode_, RecordingSource::Gallery);
-    underWay_ = true;
+    HoldCapture();
     if (captureMode_ == RecordingMode::Video) {
         Recorder().PrepareVideoForPlayback();
     } else if (inMediaCaptureMode()) {
@@ -183,7 +187,7 @@ void RecordingController::OnAudioRecordingCanceled() {
 void RecordingController::OnAudioRecordingStopped() {
     ResetAudioInterface();
     if (!media().fileName) return FailCapture();
-    underWay_ = true;
+    HoldCapture();
     Recorder().OnAudioPrepared.Raise();
 }
 
@@ -230,7 +234,7 @@ void RecordingController::OnVideoRecordingStopped() {
     videoTimer->setFillAmount(0);
     CombinedRecordButton::instance->videoTimer->setFillAmount(0);
     if (!media().fileName) return FailCapture();
-    underWay_ = true;
+    HoldCapture();
     Recorder().PrepareVideoForPlayback();
 }
 

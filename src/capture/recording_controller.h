@@ -29,6 +29,9 @@ public:
     // What the current capture was made as. `recordingMode` may have moved on since.
     RecordingMode captureMode() const { return captureMode_; }
     bool IsRecording(RecordingMode mode) const;
+    // From the start of a recording until its media is queued for upload or given up. A reset of the
+    // recorder meanwhile would throw the capture away.
+    bool captureUnderWay() const;
 
     void SetRecordingMode(RecordingMode mode, bool animate);
     void SetNextRecordingMode();
@@ -125,6 +128,8 @@ private:
     Routine AfterAlbumQuestion(Action proceed);
     void Continue(Routine step);
     void EndWaits();
+    // The recorder's media is a finished capture that this controller takes on to its spot or page.
+    void HoldCapture();
     void EndWithoutSpot();
     void GiveUpCapture();
     // The same, and tells the user.
@@ -135,7 +140,7 @@ private:
     Routine WaitForEntityReference();
     void Enqueue(const std::optional<std::string>& fileName, const std::string& mimeType,
                  const std::string& contentType, Networking::ContentPart part);
-    void DeleteFullSizePhoto();
+    void DeleteMediaFile(const char* method, const std::optional<std::string>& path);
     void OnMediaUploaded();
     void OnMediaUploadError(const std::string& message);
 
@@ -147,6 +152,7 @@ private:
     std::optional<RecordingMode> exclusiveMode_;  // the only one that the page accepts
     bool shellPrepared_ = false;  // the shell has hidden things that it has to be told to bring back
     bool underWay_ = false;       // a finished capture has reached neither its editor nor its page yet
+    bool captureHeld_ = false;    // a finished capture is not queued yet
     bool mediaInUse_ = false;     // the preview was accepted
     RoutineHandle timer_, buttonSwitch_;
     std::vector<RoutineHandle> waits_;  // of the current capture

@@ -74,6 +74,7 @@ void RecordingController::OnRetakePhotoButtonClick() {
     if (mediaInUse_) return;
     RecordingManager::instance->videoPlayer().Stop();
     HideFullscreenMediaPreview();
+    captureHeld_ = false;
     EndWithoutSpot();
 }
 

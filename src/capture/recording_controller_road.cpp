@@ -58,8 +58,12 @@ void RecordingController::EndWaits() {
     for (const RoutineHandle& wait : std::exchange(waits_, {})) wait.Stop();
     spotToOpen = nullptr;
     awaitedSpotId_.reset();
-    underWay_ = false;
+    underWay_ = captureHeld_ = false;
     processingScreen->setActive(false);
+}
+
+void RecordingController::HoldCapture() {
+    underWay_ = captureHeld_ = true;
 }
 
 void RecordingController::EndWithoutSpot() {
@@ -105,7 +109,10 @@ Routine RecordingController::AfterAlbumQuestion(Action proceed) {
 }
 
 void RecordingController::CreateSpot() {
-    if (!Users::UserManager::instance) return EndWithoutSpot();
+    if (!Users::UserManager::instance) {
+        captureHeld_ = false;
+        return EndWithoutSpot();
+    }
     UserInterfaceManager::instance->SetCameraFacingDirection(AR::VantleARCameraFacingDirection::World);
     Continue(CreateSpotDelayed());
 }
@@ -123,8 +130,9 @@ Routine RecordingController::CreateSpotDelayed() {
         contentEditorReady = false;
         spotToOpen = spot;
     }
-    if (spot && withTeaser) {
-        awaitedSpotId_ = spot->id;
+    // The clip ends on time even where a closed link has taken the spot away meanwhile.
+    if (!spotId.empty() && withTeaser) {
+        awaitedSpotId_ = spotId;
         co_await WaitSeconds(std::max(Recorder().teaserVideoDuration - spawnDelay, 0.f));
         co_await Recorder().StopTeaserVideoRecording();
     }
@@ -140,6 +148,9 @@ Routine RecordingController::CreateSpotDelayed() {
     if (!spot) {
         LogError("CreateSpotDelayed", "There is no spot for the capture");
         Recorder().DiscardTeaser();
+        // A clip that is finished already has nowhere to go either.
+        DeleteMediaFile("CreateSpotDelayed", std::exchange(media().teaserVideoPath, std::nullopt));
+        media().teaserVideoFileName.reset();
         co_return FailCapture();
     }
 
@@ -243,7 +254,7 @@ void RecordingController::UploadMedia(bool retry) {
             Enqueue(media().fileName, "video/mp4", "video", ContentPart::Main);
             break;
         case RecordingMode::Photo:
-            if (captureSource_ == RecordingSource::Camera) DeleteFullSizePhoto();
+            if (captureSource_ == RecordingSource::Camera) DeleteMediaFile("UploadMedia", media().path);
             Enqueue(media().scaledImageFileName, "image/png", "image", ContentPart::Main);
             break;
         case RecordingMode::Audio:
@@ -254,11 +265,11 @@ void RecordingController::UploadMedia(bool retry) {
     Recorder().Reset();
 }
 
-void RecordingController::DeleteFullSizePhoto() {
+void RecordingController::DeleteMediaFile(const char* method, const std::optional<std::string>& path) {
     try {
-        if (media().path) ports().files.Delete(*media().path);
+        if (path) ports().files.Delete(*path);
     } catch (const FileError& failure) {
-        LogError("UploadMedia", failure.what());
+        LogError(method, failure.what());
     }
 }
 

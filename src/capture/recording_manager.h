@@ -35,6 +35,8 @@ public:
 
     // Drops the current capture, with whatever is still being done for it. Its files stay.
     void Reset();
+    // Work on the current capture is running: a gallery pick on its way, or a pipeline.
+    bool processing() const { return pipeline_.running(); }
     void Benchmark(std::string_view caption);
     static std::optional<std::string> GetFileNameFromPath(const std::optional<std::string>& path);
     VideoPlayer& videoPlayer() const;

@@ -268,6 +268,89 @@ TEST_F(CaptureRoad, APhotoTakenDuringTheDropButtonsTeaserIsKept) {
     EXPECT_EQ(Jobs()[1]["entityId"], spotId);
 }
 
+// Captures that nothing blocks the drop button for between the end of their recording and their editor.
+enum class Unblocked { VideoEndedByAPause, SoundEndedByItsTimeLimit, GalleryPicture };
+
+struct DropDuringACapture : CaptureTest, testing::WithParamInterface<Unblocked> {};
+
+TEST_P(DropDuringACapture, MakesItsSpotWithoutATeaserAndTheCaptureGoesOnWhole) {
+    config.Set("capture.enableTeaserVideo", true);
+    LaunchInTheWorld();
+    std::vector<std::string> kinds;
+    switch (GetParam()) {
+        case Unblocked::VideoEndedByAPause:
+            StartRecording(RecordingMode::Video);
+            SetPaused(true);
+            Run(0.5);
+            SetPaused(false);
+            kinds = {"Preview image image/png", "Main video video/mp4"};
+            break;
+        case Unblocked::SoundEndedByItsTimeLimit:
+            StartRecording(RecordingMode::Audio);
+            Require("the time limit", [&] { return controller().recordingStatus == RecordingStatus::Idle; });
+            kinds = {"Main audio audio/wav"};
+            break;
+        case Unblocked::GalleryPicture:
+            PickFromGallery(RecordingMode::Photo, "/home/cat.png", platform.imageCodec.EncodePng({4, 4}));
+            kinds = {"Main image image/png"};
+            break;
+    }
+    kinds.emplace_back("TeaserVideo video video/mp4");
+    Require("the finished capture", [&] {
+        return recorder().media.fileName && controller().recordingStatus == RecordingStatus::Idle;
+    });
+    ASSERT_EQ(SpotsCreated(), 0u);
+    ASSERT_FALSE(button().spawningSpot());
+
+    const std::size_t recordings = platform.recorders.recordings.size();
+    UI::VantleButton::instance->OnClick();
+    Run(0.1);
+    EXPECT_EQ(SpotsCreated(), 1u);
+    EXPECT_EQ(platform.recorders.recordings.size(), recordings) << "a teaser for the dropped spot";
+
+    const std::string spotId = FinishInEditor();
+    EXPECT_EQ(SpotsCreated(), 2u);
+    ASSERT_EQ(JobKinds(), kinds);
+    for (const Json& job : Jobs()) EXPECT_EQ(job["entityId"], spotId) << job;
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureRoad, DropDuringACapture,
+                         testing::Values(Unblocked::VideoEndedByAPause, Unblocked::SoundEndedByItsTimeLimit,
+                                         Unblocked::GalleryPicture));
+
+TEST_F(CaptureRoad, ATeaserEndsOnTimeWhenALinkClosesBeforeTheSpotShows) {
+    config.Set("capture.enableTeaserVideo", true);
+    LaunchInTheWorld();
+    for (const bool comesBack : {false, true}) {
+        const std::size_t created = SpotsCreated();
+        Capture(RecordingMode::Photo);
+        Require("the spot", [&] { return SpotsCreated() > created; });
+        const Json spot = server.Calls("spots:createSpot").back().first().at("spot");
+        server.Added("spots", spot.at("_id"), spot);
+        Step();
+        ASSERT_TRUE(recorder().isRecordingVideo());
+        const double started = scene->appSeconds();
+        server.CloseNormally();
+        Require("the teaser's end", [&] { return !recorder().isRecordingVideo(); });
+        EXPECT_LT(scene->appSeconds() - started, 2);
+        const std::string teaser = platform.recorders.recordings.back().path;
+        EXPECT_TRUE(platform.files.Exists(teaser));
+
+        if (comesBack) {
+            Run(4);
+            server.Added("spots", spot.at("_id"), spot);
+            EXPECT_EQ(FinishInEditor(), spot.at("_id"));
+            ASSERT_THAT(JobKinds(), ElementsAre("Main image image/png", "TeaserVideo video video/mp4"));
+            EXPECT_EQ(Jobs()[1]["entityId"], spot.at("_id"));
+            EXPECT_EQ(PathOf(Jobs()[1]), teaser);
+        } else {
+            Require("the capture to be given up", [&] { return ButtonFree(); });
+            EXPECT_FALSE(platform.files.Exists(teaser));
+            EXPECT_THAT(Jobs(), IsEmpty());
+        }
+    }
+}
+
 struct CaptureForAPage : CaptureTest {
     void Ask(const std::string& mode) {
         UI::UserInterfaceManager::instance->ShowChats();

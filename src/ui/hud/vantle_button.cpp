@@ -12,7 +12,10 @@ void VantleButton::OnClick() {
     const Spot* spot = SpotTracker::instance->CreateSpotAtCurrentLocation(spotType);
     if (!spot) return;
     // The recorder holds one capture at a time: a teaser would reset the one that is under way.
-    const bool recorderBusy = teaserRoutine_.running() || UserInterfaceManager::instance->suppressOverlays();
+    const auto& controller = RecordingController::instance;
+    const bool recorderBusy = teaserRoutine_.running() ||
+                              UserInterfaceManager::instance->suppressOverlays() ||
+                              (controller && controller->captureUnderWay());
     if (RecordingManager::instance->enableTeaserVideo && !recorderBusy) {
         teaserRoutine_ = StartRoutine(RecordTeaser(spot->id));
     }
