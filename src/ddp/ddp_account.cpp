@@ -47,6 +47,8 @@ Routine DdpAccount::ResumeSession(std::string resumeToken) {
 
 Routine DdpAccount::SignIn(std::string methodName, Json parameter) {
     const auto call = connection->Call(std::move(methodName), std::vector<Json>(1, parameter));
+    std::erase_if(signIns_, [](const auto& signIn) { return signIn.expired(); });
+    signIns_.push_back(call);
     co_await call->WaitForResult();
     HandleLoginResult(*call);
 }
@@ -55,6 +57,15 @@ Routine DdpAccount::Logout() {
     const auto call = connection->Call("logout");
     co_await call->WaitForResult();
     HandleLogoutResult(*call);
+}
+
+void DdpAccount::AbandonSignIns() {
+    bool sent = false;
+    for (const auto& signIn : std::exchange(signIns_, {})) {
+        const auto call = signIn.lock();
+        if (call && !call->hasResult && connection->Withdraw(*call)) sent = true;
+    }
+    if (sent) connection->Call("logout");
 }
 
 void DdpAccount::HandleLoginResult(const MethodCall& call) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ddp/method_call.h"
 #include "engine/clocks.h"
@@ -31,6 +32,9 @@ public:
     Routine LoginWithDigest(std::string username, std::string digest);
     Routine ResumeSession(std::string resumeToken);
     Routine Logout();
+    // For the sign-ins whose routines were stopped before their answer: none is sent again, and one that
+    // the server may have is followed by a sign-out, so that its late success signs nobody in.
+    void AbandonSignIns();
 
     void HandleLoginResult(const MethodCall& call);
     void HandleLogoutResult(const MethodCall& call);
@@ -47,6 +51,8 @@ public:
 
 private:
     Routine SignIn(std::string methodName, Json parameter);
+
+    std::vector<std::weak_ptr<MethodCall>> signIns_;  // sent, and perhaps not answered yet
 };
 
 }  // namespace Ostrel::DDP

@@ -47,6 +47,8 @@ public:
     ConnectionState GetConnectionState() const { return ddpConnectionState_; }
 
     std::shared_ptr<MethodCall> Call(std::string methodName, std::vector<Json> items = {});
+    // The call is not sent again, and an answer to it is ignored. True when the server may have it.
+    bool Withdraw(const MethodCall& call);
     // While connected this also ends the previous subscription of that name.
     std::shared_ptr<Subscription> Subscribe(std::string name, std::vector<Json> items = {});
     void Unsubscribe(const Subscription& subscription);

@@ -1,6 +1,8 @@
 // What the connection sends.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "ddp/ddp_connection.h"
 #include "ddp/protocol.h"
 #include "ddp/secret_methods.h"
@@ -30,6 +32,15 @@ std::shared_ptr<MethodCall> DdpConnection::Call(std::string methodName, std::vec
         LogDelay("Call", "method call");
     }
     return call;
+}
+
+bool DdpConnection::Withdraw(const MethodCall& call) {
+    const auto stored =
+        std::ranges::find(methodCalls_, &call, [](const auto& each) { return each.record.get(); });
+    if (stored == methodCalls_.end()) return false;
+    const bool sent = stored->sentOnSocket == socketNumber_;
+    methodCalls_.erase(stored);
+    return sent;
 }
 
 std::shared_ptr<Subscription> DdpConnection::Subscribe(std::string name, std::vector<Json> items) {

@@ -143,7 +143,7 @@ void UserManager::LoginWithDigest() {
         return Logout();
     }
     Log("LoginWithDigest", "Auto-login with stored password digest.");
-    StartRoutine(ServerAccount().LoginWithDigest(_user->username, credentials.digest));
+    digestSignIn_ = StartRoutine(ServerAccount().LoginWithDigest(_user->username, credentials.digest));
 }
 
 void UserManager::OnDdpAccountLoggedIn(DdpAccount& account) {
@@ -265,7 +265,12 @@ void UserManager::OnDdpAccountLoggedOut(DdpAccount&) {
 
 void UserManager::CleanUpAfterLogout() {
     const std::string method = Credentials().loginMethod;
-    routineToCancel_.Stop();
+    // A sign-in that is still on its way would bring the user back.
+    if (routineToCancel_.running() || digestSignIn_.running()) {
+        routineToCancel_.Stop();
+        digestSignIn_.Stop();
+        ServerAccount().AbandonSignIns();
+    }
     StopNetworkAccessTimer();
     WebView().OnLoaded.RemoveAll(*this);
     webViewAutoLoginFinished = false;

@@ -152,6 +152,7 @@ private:
     std::shared_ptr<User> _user;
     RoutineHandle networkAccessTimer_;
     RoutineHandle routineToCancel_;  // the account's routine that the timer gives up on
+    RoutineHandle digestSignIn_;     // the sign-in again after the server ended the session
     RoutineHandle webSignInRetry_;
     RoutineHandle logout_;
     bool resumeHeldBack_ = false;  // a link came up while the sign-out was under way

@@ -128,6 +128,49 @@ TEST_F(UserSession, AnExpiredTokenWithoutADigestSignsOut) {
     EXPECT_THAT(secrets(), IsEmpty());
 }
 
+TEST_F(UserSession, ASignOutStopsTheSignInAgainWithTheDigest) {
+    server.On("login", [this](const FakeServer::Request& call) {
+        if (Has(call.first(), "resume")) server.ReplyError(call, 403, EXPIRED);
+    });
+    for (const bool linkDrops : {false, true}) {
+        SCOPED_TRACE(linkDrops ? "the link drops before the answer" : "the answer comes on the same link");
+        events.clear();
+        secrets()["credentials.digest"] = "storedDigest";
+        StoreSession();
+        Restart();
+        Watch();
+        Run(3);
+        const auto digestSignIns = [&] {
+            std::vector<FakeServer::Request> signIns;
+            for (const auto& call : server.Calls("login")) {
+                if (Has(call.first(), "password")) signIns.push_back(call);
+            }
+            return signIns;
+        };
+        ASSERT_EQ(digestSignIns().size(), 1u);
+        const std::size_t webSignIns = WebSignIns(), signOuts = server.Calls("logout").size();
+
+        users().Logout();
+        Run(0.5);
+        if (linkDrops) {
+            server.Drop();
+            Run(4);
+            EXPECT_EQ(digestSignIns().size(), 1u) << "sent again on the new link";
+        } else {
+            EXPECT_EQ(server.Calls("logout").size(), signOuts + 1)
+                << "what the server may still do is undone";
+        }
+        server.Reply(digestSignIns().at(0), {{"id", FakeServer::USER_ID}, {"token", "lateToken"}});
+        Run(3);
+        EXPECT_FALSE(users().loggedIn);
+        EXPECT_THAT(events, ElementsAre("logging in", "logged out"));
+        EXPECT_THAT(secrets(), IsEmpty());
+        EXPECT_EQ(WebSignIns(), webSignIns);
+        EXPECT_EQ(ShownDialog(), "login");
+        server.calls.clear();
+    }
+}
+
 TEST_F(UserSession, AnAccountWithoutAPasswordIsSentToTheResetDialog) {
     server.Refuse("login", 403, "User has no password set");
     LaunchSignedOut();
