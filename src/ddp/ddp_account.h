@@ -32,8 +32,8 @@ public:
     Routine LoginWithDigest(std::string username, std::string digest);
     Routine ResumeSession(std::string resumeToken);
     Routine Logout();
-    // For the sign-ins whose routines were stopped before their answer: none is sent again, and one that
-    // the server may have is followed by a sign-out, so that its late success signs nobody in.
+    // Gives up every sign-in that has no answer yet; stop their routines first. None is sent again, and
+    // one that the server may have is followed by a sign-out, so that its late success signs nobody in.
     void AbandonSignIns();
 
     void HandleLoginResult(const MethodCall& call);
