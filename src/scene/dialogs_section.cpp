@@ -22,19 +22,20 @@ T& AddPermissionsDialog(SceneObject& dialogs, std::string name) {
     return dialog;
 }
 
-// Skipping is offered for as long as confirming is.
+// The dialog takes only its first answer, so skipping also leaves while the service is being asked.
 template <class T>
 SceneObject& AddSkipButton(T& dialog) {
-    auto& skip = AddChild<ButtonWidget>(dialog.object(), "Skip");
-    skip.OnClick.Add(dialog, [&dialog] {
-        if (dialog.buttons->bigButton->interactable()) dialog.OnSkip();
-    });
-    return skip.object();
+    return AddButton(dialog.object(), "Skip", dialog, &T::OnSkip).object();
 }
 
 void AddPermissionsDialogs(SceneObject& dialogs) {
-    AddSkipButton(AddPermissionsDialog<LocationPermissionsDialog>(dialogs, "Location"))
-        .setActive(dialogs.scene().ports().device.info().isIPhone());
+    auto& location = AddPermissionsDialog<LocationPermissionsDialog>(dialogs, "Location");
+    // Skipping is offered for as long as confirming is.
+    auto& skipLocation = AddChild<ButtonWidget>(location.object(), "Skip");
+    skipLocation.OnClick.Add(location, [&location] {
+        if (location.buttons->bigButton->interactable()) location.OnSkip();
+    });
+    skipLocation.object().setActive(dialogs.scene().ports().device.info().isIPhone());
     AddPermissionsDialog<CameraPermissionsDialog>(dialogs, "Camera");
     AddPermissionsDialog<MicrophonePermissionsDialog>(dialogs, "Microphone");
     AddSkipButton(AddPermissionsDialog<BackgroundLocationPermissionsDialog>(dialogs, "BackgroundLocation"));

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMimeDatabase>
+#include <QQuickItem>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +18,7 @@
 #include "adapters/media/desktop_microphone.h"
 #include "adapters/media/libav_recorders.h"
 #include "adapters/media/libav_video_player.h"
+#include "adapters/qt_image_codec.h"
 #include "desktop_support/media_tools.h"
 #include "desktop_support/waiting.h"
 
@@ -40,6 +46,23 @@ std::vector<float> Tone(double seconds) {
         samples.push_back(0);
     }
     return samples;
+}
+
+// A small picture of the type, written by Qt where it can. Qt reads GIF but does not write it.
+std::optional<std::string> SampleOf(const QMimeType& type) {
+    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+    for (const QByteArray& format : QImageReader::imageFormatsForMimeType(type.name().toLatin1())) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QBuffer buffer;
+        if (writable.contains(format) && image.save(&buffer, format)) return buffer.data().toStdString();
+    }
+    // One pixel, black, of a palette of black and white.
+    constexpr char GIF[] =
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+        "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b";
+    if (type.name() == "image/gif") return std::string(GIF, sizeof GIF - 1);
+    return std::nullopt;
 }
 
 struct Media : testing::Test, Tracked {
@@ -227,6 +250,36 @@ TEST_F(Media, TheAlbumIsAFolderOfThePicturesFolder) {
     Await([&] { return results.size() == 2; });
     EXPECT_THAT(results, testing::ElementsAre(true, false));
     EXPECT_EQ(QFileInfo(directory.filePath("Pictures/Vantle/a.png")).size(), 7);
+}
+
+TEST_F(Media, TheGalleryOffersThePicturesThatDecodeAndNoOthers) {
+    QQuickView window;
+    DesktopGallery gallery(queue, window);
+    gallery.PickImage("Pick", "image/*", [](const std::optional<std::string>&) {});
+    const QList<QQuickItem*> items = window.contentItem()->childItems();
+    const auto dialog =
+        std::ranges::find_if(items, [](const QQuickItem* item) { return item->objectName() == "gallery"; });
+    ASSERT_NE(dialog, items.end());
+    const QStringList offered = (*dialog)->property("patterns").toString().split(' ');
+
+    QtImageCodec codec;
+    for (const QMimeType& type : QMimeDatabase().allMimeTypes()) {
+        if (!type.name().startsWith("image/")) continue;
+        const std::string name = type.name().toStdString();
+        const std::optional<std::string> sample = SampleOf(type);
+        if (std::ranges::any_of(type.suffixes(),
+                                [&](const QString& suffix) { return offered.contains("*." + suffix); })) {
+            EXPECT_TRUE(sample && codec.Decode(*sample)) << name << " is offered but does not decode";
+        } else if (sample) {
+            EXPECT_FALSE(codec.Decode(*sample)) << name << " decodes but is not offered";
+        }
+    }
+    for (const char* pattern : {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp"}) {
+        EXPECT_TRUE(offered.contains(pattern)) << pattern;
+    }
+    for (const char* pattern : {"*.svg", "*.tif", "*.tiff", "*.heic", "*.ico"}) {
+        EXPECT_FALSE(offered.contains(pattern)) << pattern;
+    }
 }
 
 }  // namespace

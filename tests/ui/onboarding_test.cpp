@@ -1,4 +1,5 @@
 #include "app/application_manager.h"
+#include "location/location_service_proxy.h"
 #include "ui/dialogs/modal.h"
 #include "users/session_test.h"
 
@@ -112,6 +113,67 @@ TEST_F(Onboarding, SkippingTheNotificationsTwiceCountsOnce) {
     Answer("Notifications/Skip");
     Answer("Notifications/Skip");
     EXPECT_FALSE(settings().state.backgroundNotificationsEnabled);
+    EXPECT_EQ(server.Calls("application:checkVersion").size(), 1);
+}
+
+// Dialogs whose big button asks the background service, which on an iPhone never answers.
+struct WaitingDialog {
+    std::string name;
+    std::string type;
+    std::string lateAnswer;  // what the service would call if it answered after all
+
+    friend void PrintTo(const WaitingDialog& dialog, std::ostream* out) { *out << dialog.name; }
+};
+
+class SkippingAWaitingDialog : public Onboarding, public testing::WithParamInterface<WaitingDialog> {};
+
+TEST_P(SkippingAWaitingDialog, GoesOnOnceWhateverComesAfter) {
+    const WaitingDialog& dialog = GetParam();
+    config.Set("location.backgroundService", "ios");
+    config.Set("application.preferVantleRadar", true);
+    BeginAtMicrophone();
+    if (dialog.type == "backgroundLocationPermissions") {
+        Answer("Microphone/Confirm");
+    } else {
+        UI::DialogManager::instance->ShowDialog(dialog.type);
+    }
+    ASSERT_EQ(ShownDialog(), dialog.type);
+    settings().state.spotsNearbyNotificationsEnabled = true;
+    Answer(dialog.name + "/Confirm");
+    Run(5);
+    EXPECT_EQ(ShownDialog(), dialog.type);
+    EXPECT_FALSE(Finished());
+
+    Click("Dialogs/" + dialog.name + "/Skip");
+    Run(0.5);
+    EXPECT_TRUE(Finished());
+    EXPECT_FALSE(settings().state.spotsNearbyNotificationsEnabled);
+    ASSERT_EQ(ShownDialog(), dialog.type) << "It stays while the AR view starts behind it";
+    Click("Dialogs/" + dialog.name + "/Skip");
+    ASSERT_TRUE(LocationServiceProxy::instance->CallByName(dialog.lateAnswer, "authorized"));
+    Run(5);
+    EXPECT_EQ(ShownDialog(), "");
+    EXPECT_FALSE(settings().state.spotsNearbyNotificationsEnabled);
+    EXPECT_EQ(server.Calls("application:checkVersion").size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Onboarding, SkippingAWaitingDialog,
+                         testing::Values(WaitingDialog{"BackgroundLocation", "backgroundLocationPermissions",
+                                                       "OnNativeLocationAuthorizationGranted"},
+                                         WaitingDialog{"Notifications", "notificationPermissions",
+                                                       "OnNativeNotificationAuthorizationGranted"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Onboarding, AGrantedBackgroundLocationPassesOnAndIgnoresASkipMeanwhile) {
+    Begin({FINE_LOCATION_PERMISSION, CAMERA_PERMISSION, BACKGROUND_LOCATION_PERMISSION});
+    App::ApplicationManager::instance->preferVantleRadar = true;
+    settings().state.spotsNearbyNotificationsEnabled = true;
+    Answer("Microphone/Confirm");
+    EXPECT_TRUE(Finished());
+    ASSERT_EQ(ShownDialog(), "backgroundLocationPermissions");
+    Click("Dialogs/BackgroundLocation/Skip");
+    Run(5);
+    EXPECT_TRUE(settings().state.spotsNearbyNotificationsEnabled);
     EXPECT_EQ(server.Calls("application:checkVersion").size(), 1);
 }
 

@@ -56,6 +56,16 @@ Color FullestBoxColor(const std::vector<Pixel>& samples) {
 
 }  // namespace
 
+QStringList QtImageCodec::DecodableMimeTypes() {
+    QStringList types;
+    for (const QByteArray& type : QImageReader::supportedMimeTypes()) {
+        if (std::ranges::any_of(QImageReader::imageFormatsForMimeType(type), IsCommonFormat)) {
+            types << QString::fromLatin1(type);
+        }
+    }
+    return types;
+}
+
 std::optional<Bitmap> QtImageCodec::Decode(std::string_view bytes) {
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);

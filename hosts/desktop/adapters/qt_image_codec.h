@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <cstdint>
 
 #include "platform/image_codec.h"
@@ -11,6 +12,9 @@ class QtImageCodec : public ImageCodec {
 public:
     // Enough for the photos of a 48 megapixel camera.
     static constexpr std::int64_t MAX_PIXELS = 50'000'000;
+
+    // The MIME types of what Decode takes, as far as this machine's Qt can read it.
+    static QStringList DecodableMimeTypes();
 
     std::optional<Bitmap> Decode(std::string_view bytes) override;
     std::string EncodePng(const Bitmap& image) override;

@@ -1,5 +1,7 @@
 #include "ui/dialogs/permission_dialogs.h"
 
+#include <utility>
+
 #include "app/application_manager.h"
 #include "app/notification_manager.h"
 #include "app/permissions_manager.h"
@@ -94,10 +96,12 @@ void BackgroundLocationPermissionsDialog::WhenStarted() {
 }
 
 void BackgroundLocationPermissionsDialog::WhenEnabled() {
+    answered_ = false;
     buttons->ToggleButtonActive(true);
     if (ApplicationManager::instance->runningOnAndroid() &&
         LocationServiceManager::instance->HasLocationAuthorization()) {
         // It stays on screen for a moment longer, but there is nothing left to ask.
+        answered_ = true;
         buttons->ToggleButtonActive(false);
         return dialogManager().CheckUsername();
     }
@@ -124,6 +128,7 @@ void BackgroundLocationPermissionsDialog::OnSkip() {
 
 void BackgroundLocationPermissionsDialog::Answer(bool granted) {
     // One answer only: switching the notifications on may ask for the permission again.
+    if (std::exchange(answered_, true)) return;
     WhenDisabled();
     buttons->ToggleButtonActive(false);
     if (granted) {
@@ -139,6 +144,7 @@ void NotificationPermissionsDialog::WhenStarted() {
 }
 
 void NotificationPermissionsDialog::WhenEnabled() {
+    answered_ = false;
     buttons->ToggleButtonActive(true);
     LocationServiceProxy::instance->OnNotificationGranted.Add(*this,
                                                               [this](const std::string&) { Answer(true); });
@@ -163,6 +169,7 @@ void NotificationPermissionsDialog::OnSkip() {
 }
 
 void NotificationPermissionsDialog::Answer(bool granted) {
+    if (std::exchange(answered_, true)) return;
     buttons->ToggleButtonActive(false);
     NotificationManager::instance->SetAllUserNotifications(granted);
     dialogManager().CheckUsername();

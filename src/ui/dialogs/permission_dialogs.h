@@ -73,6 +73,9 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void Answer(bool granted);
+
+    // Skipping, the service and a second skip may all answer while the dialog is shown.
+    bool answered_ = false;
 };
 
 // Registered, but not part of the onboarding's chain.
@@ -87,6 +90,9 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void Answer(bool granted);
+
+    // Skipping, the service and a second skip may all answer while the dialog is shown.
+    bool answered_ = false;
 };
 
 }  // namespace Vantle::UI

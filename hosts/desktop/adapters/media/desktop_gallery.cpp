@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QStandardPaths>
 
+#include "adapters/qt_image_codec.h"
 #include "engine/log.h"
 
 namespace Vantle::Desktop {
@@ -14,9 +15,16 @@ namespace {
 // The file name patterns of a filter such as "image/*".
 QString PatternsOf(const std::string& mimeFilter) {
     const QString prefix = QString::fromStdString(mimeFilter).remove('*');
+    const QMimeDatabase mimes;
+    QStringList decodable;
+    for (const QString& name : QtImageCodec::DecodableMimeTypes()) {
+        decodable << mimes.mimeTypeForName(name).name();
+    }
     QStringList patterns;
-    for (const QMimeType& type : QMimeDatabase().allMimeTypes()) {
+    for (const QMimeType& type : mimes.allMimeTypes()) {
         if (!type.name().startsWith(prefix)) continue;
+        // A picture that cannot be decoded would end in a failed capture.
+        if (type.name().startsWith("image/") && !decodable.contains(type.name())) continue;
         for (const QString& suffix : type.suffixes()) patterns << "*." + suffix;
     }
     return patterns.join(' ');
