@@ -32,8 +32,17 @@ void PrepareProcess(PixelSize windowSize) {
     QtWebEngineQuick::initialize();
 }
 
-DesktopApp::DesktopApp(Options options) : host_(std::move(options)) {
+DesktopApp::DesktopApp(Options options, std::unique_ptr<DataFolderClaim> claim)
+    : host_(std::move(options)),
+      claim_(claim ? std::move(claim) : DataFolderClaim::Take(host_.options.dataDir)) {
     sinceLaunch_.start();
+    // A later launch on the folder comes in as a phone's app would be opened again: with or without a link.
+    claim_->onLink = [this](const std::string& link) {
+        host_.mainQueue.Post([this, link] {
+            BringForward();
+            if (!link.empty()) platform_->device.OnLinkActivated.Raise(link);
+        });
+    };
     platform_ = std::make_unique<DesktopPlatform>(host_);
     clocks_ = ReadClocks();
     scene_.emplace(platform_->ports, clocks_);
@@ -79,6 +88,13 @@ void DesktopApp::FollowWindow() {
     });
 }
 
+void DesktopApp::BringForward() {
+    QWindow& window = host_.window;
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.raise();
+    window.requestActivate();
+}
+
 Clocks DesktopApp::ReadClocks() const {
     const double real = static_cast<double>(sinceLaunch_.nsecsElapsed()) / 1e9;
     const double passed = host_.paused() ? 0 : std::min(real - clocks_.realSeconds, MAX_FRAME_SECONDS);
@@ -113,6 +129,8 @@ void DesktopApp::Quit() {
     host_.mainQueue.Post([this] {
         if (quitDeadline_) return;
         quitDeadline_ = clocks_.realSeconds + MAX_QUIT_SECONDS;
+        // A link that came now would be lost. A later launch waits for the folder instead.
+        claim_->StopListening();
         scene_->NotifyQuit();
     });
 }

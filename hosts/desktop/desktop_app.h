@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "data_folder_claim.h"
 #include "host.h"
 #include "view/scene_bridge.h"
 
@@ -18,8 +19,9 @@ void PrepareProcess(PixelSize windowSize);
 // The app in its window, running from the Qt event loop.
 class DesktopApp : public Tracked {
 public:
-    // Throws when the settings, an adapter or the view cannot be set up.
-    explicit DesktopApp(Options options);
+    // Throws when the data folder is held by another app, or the settings, an adapter or the view cannot be
+    // set up. Without a claim it takes one itself.
+    explicit DesktopApp(Options options, std::unique_ptr<DataFolderClaim> claim = nullptr);
     ~DesktopApp();
 
     // Lets the scene finish what it must, then closes the window and raises OnEnded.
@@ -36,8 +38,10 @@ private:
     Clocks ReadClocks() const;
     void Tick();
     void FollowWindow();
+    void BringForward();
 
     Host host_;
+    std::unique_ptr<DataFolderClaim> claim_;  // before anything reads or writes in the folder
     std::unique_ptr<DesktopPlatform> platform_;
     QElapsedTimer sinceLaunch_;
     Clocks clocks_;

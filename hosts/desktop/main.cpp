@@ -37,7 +37,10 @@ int Run(Options options, char** argv) {
     const QGuiApplication application(argumentsForQt, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    DesktopApp app(std::move(options));
+    // A second launch on the same data folder hands its link to the app that runs there, and ends.
+    auto claim = DataFolderClaim::TakeOrHandOver(options.dataDir, options.openUrl);
+    if (!claim) return 0;
+    DesktopApp app(std::move(options), std::move(claim));
     app.host().OnFrame.Add(process, [&](Scene&, float) {
         if (askedToEnd) app.Quit();
     });

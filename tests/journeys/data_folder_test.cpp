@@ -7,6 +7,7 @@
 
 #include "app/settings_manager.h"
 #include "desktop_platform.h"
+#include "desktop_support/child_process.h"
 #include "desktop_support/journey.h"
 
 namespace Vantle::Testing {
@@ -111,6 +112,44 @@ TEST_F(KeyServiceJourney, ASessionResumesFromTheKeyringAndNoFileHoldsItsToken) {
         }
     }
     EXPECT_EQ(Logged("key service"), 0);
+}
+
+using OneAppJourney = Journey;
+
+TEST_F(OneAppJourney, AFolderIsFreeOnceItsAppHasDiedAndAnotherFolderHasAnAppOfItsOwn) {
+    StoreSession();
+    const std::string other = folder.filePath("other").toStdString();
+    std::filesystem::create_directories(other);
+    std::filesystem::copy_file(DataPath("settings.json"), other + "/settings.json");
+    const auto program = [&](Flags flags) {
+        flags.insert(flags.begin(), VANTLE_BINARY_DIR "/bin/vantle");
+        return flags;
+    };
+    const auto awaitApp = [&](ChildProcess& child) {
+        Await("an app in another process", [&] {
+            return !child.Running() ||
+                   child.finished().errors.find("Total Startup Time") != std::string::npos;
+        });
+        EXPECT_TRUE(child.Running()) << child.finished().errors;
+    };
+
+    Flags flags = StandardFlags();
+    flags.insert(flags.end(), {"--verbose", "--permissions=grant"});
+    ChildProcess holder(program(flags));
+    ChildProcess elsewhere(
+        program({"--server=" + server.address(), "--data-dir=" + other,
+                 "--credentials-file=" + other + ".json", "--verbose", "--permissions=grant"}));
+    awaitApp(holder);
+    awaitApp(elsewhere);
+    // It leaves its lock and its socket behind.
+    holder.Kill();
+    Await("the holder's end", [&] { return !holder.Running(); });
+
+    Launch({"--permissions=grant"});
+    AwaitStartup();
+    ChildProcess later(program(StandardFlags()));
+    Await("the later launch to end", [&] { return !later.Running(); });
+    EXPECT_EQ(later.finished().exitCode, 0) << later.finished().errors;
 }
 
 }  // namespace

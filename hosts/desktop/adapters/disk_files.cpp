@@ -76,12 +76,16 @@ void Replace(const std::string& path, mode_t mode, const std::function<void(cons
 
 }  // namespace
 
-DiskFiles::DiskFiles(const std::string& dataFolder) {
+std::string MakeDataFolder(const std::string& dataFolder) {
     std::error_code error;
     if (fs::create_directories(dataFolder, error)) chmod(dataFolder.c_str(), S_IRWXU);
-    if (!error) dataFolder_ = fs::canonical(dataFolder, error);
+    std::string made;
+    if (!error) made = fs::canonical(dataFolder, error);
     if (error) Fail("create the data folder", dataFolder, error);
+    return made;
 }
+
+DiskFiles::DiskFiles(const std::string& dataFolder) : dataFolder_(MakeDataFolder(dataFolder)) {}
 
 std::string DiskFiles::desktopFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();

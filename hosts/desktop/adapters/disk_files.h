@@ -4,9 +4,13 @@
 
 namespace Vantle::Desktop {
 
+// Makes the data folder, for its owner only, when it is missing, and returns it with links resolved. Throws
+// FileError when it cannot.
+std::string MakeDataFolder(const std::string& dataFolder);
+
 class DiskFiles : public Files {
 public:
-    // Makes the data folder, for its owner only, when it is missing. Throws FileError when it cannot.
+    // Makes the data folder as MakeDataFolder does.
     explicit DiskFiles(const std::string& dataFolder);
 
     std::string persistentDataFolder() const override { return dataFolder_; }

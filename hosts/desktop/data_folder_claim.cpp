@@ -1,0 +1,145 @@
+#include "data_folder_claim.h"
+
+#include <fmt/format.h>
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QUrl>
+#include <chrono>
+#include <thread>
+
+#include "adapters/disk_files.h"
+#include "engine/log.h"
+
+namespace Vantle::Desktop {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for an app that is still starting on a busy machine.
+constexpr auto ANSWER_TIME = 30s;
+constexpr auto RETRY_INTERVAL = 50ms;
+// Far more than any app link; what is longer is not taken in.
+constexpr qint64 MAX_LINE_BYTES = 64 << 10;
+constexpr char ANSWER[] = "ok\n";
+
+// The socket's path, in the user's runtime folder. A socket's path is limited to about 100 bytes, so the
+// folder is known by a digest.
+QString ServerNameFor(const std::string& canonicalFolder) {
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(canonicalFolder), QCryptographicHash::Sha256);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath("vantle-" + QString::fromLatin1(digest.toHex().left(32)));
+}
+
+int MillisecondsLeft(const QDeadlineTimer& deadline) {
+    return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
+}
+
+// False when no app listens there, or it did not answer in time.
+bool HandOver(const QString& serverName, const std::string& link, const QDeadlineTimer& deadline) {
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(MillisecondsLeft(deadline))) return false;
+    // In Base64, since the link could hold a line break.
+    socket.write(QByteArray::fromStdString(link).toBase64() + '\n');
+    if (!socket.waitForBytesWritten(MillisecondsLeft(deadline))) return false;
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(MillisecondsLeft(deadline))) return false;
+    }
+    return socket.readLine() == ANSWER;
+}
+
+}  // namespace
+
+DataFolderClaim::DataFolderClaim(const std::string& dataFolder)
+    : folder_(MakeDataFolder(dataFolder)),
+      serverName_(ServerNameFor(folder_)),
+      lock_(QDir(QString::fromStdString(folder_)).filePath("running.lock")) {
+    // Only the lock of a process that has died is stale, however long its app has been running.
+    lock_.setStaleLockTime(0);
+}
+
+DataFolderClaim::~DataFolderClaim() = default;
+
+std::unique_ptr<DataFolderClaim> DataFolderClaim::Take(const std::string& dataFolder) {
+    std::unique_ptr<DataFolderClaim> claim(new DataFolderClaim(dataFolder));
+    if (!claim->TryTake())
+        throw std::runtime_error(fmt::format("another app runs on the data folder \"{}\"", dataFolder));
+    return claim;
+}
+
+std::unique_ptr<DataFolderClaim> DataFolderClaim::TakeOrHandOver(const std::string& dataFolder,
+                                                                 const std::string& link) {
+    std::unique_ptr<DataFolderClaim> claim(new DataFolderClaim(dataFolder));
+    const QDeadlineTimer deadline(ANSWER_TIME);
+    // The app that holds the folder may still be starting, and not listen yet, or be ending.
+    while (!claim->TryTake()) {
+        if (HandOver(claim->serverName_, link, deadline)) return nullptr;
+        if (deadline.hasExpired()) {
+            throw std::runtime_error(
+                fmt::format("the app that runs on the data folder \"{}\" does not answer", dataFolder));
+        }
+        std::this_thread::sleep_for(RETRY_INTERVAL);
+    }
+    return claim;
+}
+
+bool DataFolderClaim::TryTake() {
+    if (lock_.tryLock(0)) {
+        Listen();
+        return true;
+    }
+    if (lock_.error() == QLockFile::LockFailedError) return false;
+    // A read-only folder, say. The app runs on it as it did before there were claims.
+    EngineLog::Warning("The data folder cannot be locked, so that other launches on it may run as well");
+    return true;
+}
+
+void DataFolderClaim::Listen() {
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    // What an app that died has left behind. Only the holder of the lock may take it away.
+    QLocalServer::removeServer(serverName_);
+    if (!server_.listen(serverName_)) {
+        EngineLog::Error("Later launches on the data folder cannot reach this app: " +
+                         server_.errorString().toStdString());
+        return;
+    }
+    QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
+        while (QLocalSocket* connection = server_.nextPendingConnection()) Serve(*connection);
+    });
+}
+
+void DataFolderClaim::Serve(QLocalSocket& connection) {
+    connection.setReadBufferSize(MAX_LINE_BYTES);
+    QObject::connect(&connection, &QLocalSocket::disconnected, &connection, &QObject::deleteLater);
+    QObject::connect(&connection, &QLocalSocket::readyRead, &connection, [this, &connection] {
+        if (!connection.canReadLine()) {
+            if (connection.bytesAvailable() >= MAX_LINE_BYTES) {
+                EngineLog::Error("A later launch handed over a link that is too long");
+                connection.abort();
+            }
+            return;
+        }
+        const auto decoded = QByteArray::fromBase64Encoding(connection.readLine().chopped(1),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
+        connection.write(ANSWER);
+        connection.disconnectFromServer();
+        Deliver(decoded ? QString::fromUtf8(*decoded) : std::optional<QString>());
+    });
+}
+
+void DataFolderClaim::Deliver(const std::optional<QString>& link) {
+    // It may hold an invitation token, so it is not repeated.
+    if (!link || (!link->isEmpty() && QUrl(*link).isRelative())) {
+        EngineLog::Error("A later launch handed over a link that is not an absolute URL");
+        return;
+    }
+    if (onLink) onLink(link->toStdString());
+}
+
+}  // namespace Vantle::Desktop

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Vantle::Desktop {
+
+// One app for each data folder. The app that runs on a folder holds a lock file in it and listens on a local
+// socket named after it, over which a later launch on the same folder hands over its app link instead of
+// running a second app. A folder whose app has died is free again.
+class DataFolderClaim {
+public:
+    // Makes the folder if it is missing. Throws when a running app holds it, or it cannot be made.
+    static std::unique_ptr<DataFolderClaim> Take(const std::string& dataFolder);
+    // For a launch: takes the folder, or hands `link` (empty for none) to the app that holds it and returns
+    // null once that app has answered. Throws when it cannot be made, or the app does not answer in time.
+    static std::unique_ptr<DataFolderClaim> TakeOrHandOver(const std::string& dataFolder,
+                                                           const std::string& link);
+
+    DataFolderClaim(const DataFolderClaim&) = delete;
+    DataFolderClaim& operator=(const DataFolderClaim&) = delete;
+    ~DataFolderClaim();
+
+    // From now on later launches wait until the folder is free, rather than hand their links to this app.
+    void StopListening() { server_.close(); }
+
+    // The link of a later launch: an absolute address, or empty when it brought none. On the main thread.
+    std::function<void(const std::string& link)> onLink;
+
+private:
+    explicit DataFolderClaim(const std::string& dataFolder);
+    // False while another process that is alive holds the folder.
+    bool TryTake();
+    void Listen();
+    void Serve(QLocalSocket& connection);
+    // None when what came could not be decoded.
+    void Deliver(const std::optional<QString>& link);
+
+    std::string folder_;  // with links resolved
+    QString serverName_;
+    QLockFile lock_;
+    QLocalServer server_;
+};
+
+}  // namespace Vantle::Desktop
