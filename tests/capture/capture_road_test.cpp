@@ -10,7 +10,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
-using CaptureRoad = CaptureTest;
+struct CaptureRoad : CaptureTest {
+    // Gives the document of the photo's spot, which the server has published.
+    Json PublishedPhoto() {
+        const std::size_t created = SpotsCreated();
+        Capture(RecordingMode::Photo);
+        Require("the spot", [&] { return SpotsCreated() > created; });
+        const Json spot = server.Calls("spots:createSpot").back().first().at("spot");
+        server.Added("spots", spot.at("_id"), spot);
+        Step();
+        return spot;
+    }
+};
 
 TEST_F(CaptureRoad, APhotoBecomesASpotAndAnUploadOfItsScaledCopy) {
     platform.screen.pixels = {1080, 2340};
@@ -183,12 +194,7 @@ TEST_F(CaptureRoad, ACaptureThatFailsLeavesEverythingReadyForTheNext) {
 TEST_F(CaptureRoad, ACaptureWaitsAWhileForASpotThatAClosedLinkTookAway) {
     LaunchInTheWorld();
     for (const bool comesBack : {false, true}) {
-        const std::size_t created = SpotsCreated();
-        Capture(RecordingMode::Photo);
-        Require("the spot", [&] { return SpotsCreated() > created; });
-        const Json spot = server.Calls("spots:createSpot").back().first().at("spot");
-        server.Added("spots", spot.at("_id"), spot);
-        Step();
+        const Json spot = PublishedPhoto();
         server.CloseNormally();
         Run(6);
         if (comesBack) {
@@ -322,12 +328,7 @@ TEST_F(CaptureRoad, ATeaserEndsOnTimeWhenALinkClosesBeforeTheSpotShows) {
     config.Set("capture.enableTeaserVideo", true);
     LaunchInTheWorld();
     for (const bool comesBack : {false, true}) {
-        const std::size_t created = SpotsCreated();
-        Capture(RecordingMode::Photo);
-        Require("the spot", [&] { return SpotsCreated() > created; });
-        const Json spot = server.Calls("spots:createSpot").back().first().at("spot");
-        server.Added("spots", spot.at("_id"), spot);
-        Step();
+        const Json spot = PublishedPhoto();
         ASSERT_TRUE(recorder().isRecordingVideo());
         const double started = scene->appSeconds();
         server.CloseNormally();
