@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "platform/video_player.h"
 #include "ui/user_interface_manager.h"
+#include "web/vantle_web_view.h"
 
 namespace Vantle::UI {
 namespace {
@@ -42,6 +43,11 @@ void RecordingController::WhenStarted() {
     recorder.OnMediaFailed.Add(*this, &RecordingController::FailCapture);
     recorder.OnReset.Add(*this, &RecordingController::OnMediaReset);
     recorder.videoPlayer().OnFrameReady.Add(*this, [this](std::int64_t) { OnVideoFrameReady(); });
+    if (VantleWebView* webView = VantleWebView::instance.get()) {
+        pageShown_ = webView->open;
+        webView->OnShow.Add(*this, [this](const std::string&) { pageShown_ = true; });
+        webView->OnHide.Add(*this, &RecordingController::OnPageHide);
+    }
     SetRecordingMode(recordingMode, false);
 }
 

@@ -29,8 +29,9 @@ public:
     // What the current capture was made as. `recordingMode` may have moved on since.
     RecordingMode captureMode() const { return captureMode_; }
     bool IsRecording(RecordingMode mode) const;
-    // From the start of a recording until its media is queued for upload or given up. A reset of the
-    // recorder meanwhile would throw the capture away.
+    // From the start of a recording until its media is queued for upload or given up, or until the editor
+    // or page that got its preview has closed without answering. A reset of the recorder meanwhile would
+    // throw the capture away.
     bool captureUnderWay() const;
 
     void SetRecordingMode(RecordingMode mode, bool animate);
@@ -123,6 +124,7 @@ private:
     void OnPhotoShot();
     void OnGalleryPick();
     void OnMediaReset();
+    void OnPageHide();
 
     // Asks the album question if need be, and goes on unless the capture is dropped meanwhile.
     Routine AfterAlbumQuestion(Action proceed);
@@ -152,7 +154,9 @@ private:
     std::optional<RecordingMode> exclusiveMode_;  // the only one that the page accepts
     bool shellPrepared_ = false;  // the shell has hidden things that it has to be told to bring back
     bool underWay_ = false;       // a finished capture has reached neither its editor nor its page yet
-    bool captureHeld_ = false;    // a finished capture is not queued yet
+    bool captureHeld_ = false;    // a finished capture is not queued yet, and its page may still answer
+    bool pageShown_ = false;      // from the start of a page's slide-in until the start of its slide-out
+    bool previewSent_ = false;    // the held capture's preview has gone to its editor or page
     bool mediaInUse_ = false;     // the preview was accepted
     RoutineHandle timer_, buttonSwitch_;
     std::vector<RoutineHandle> waits_;  // of the current capture

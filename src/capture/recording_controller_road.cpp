@@ -58,12 +58,20 @@ void RecordingController::EndWaits() {
     for (const RoutineHandle& wait : std::exchange(waits_, {})) wait.Stop();
     spotToOpen = nullptr;
     awaitedSpotId_.reset();
-    underWay_ = captureHeld_ = false;
+    underWay_ = captureHeld_ = previewSent_ = false;
     processingScreen->setActive(false);
 }
 
 void RecordingController::HoldCapture() {
     underWay_ = captureHeld_ = true;
+    previewSent_ = false;
+}
+
+void RecordingController::OnPageHide() {
+    pageShown_ = false;
+    // The capture still waits for its entity reference, but a page that is gone cannot send it. So the
+    // recorder may be taken again, and the capture ends with the next reset.
+    if (previewSent_) captureHeld_ = false;
 }
 
 void RecordingController::EndWithoutSpot() {
@@ -220,6 +228,11 @@ void RecordingController::OnMediaPreviewAvailable() {
                                             {"uri", StringOrNull(media().previewDataUri)}});
     if (inMediaCaptureMode()) UserInterfaceManager::instance->DisableMediaCaptureMode(true);
     if (underWay_) EndWithoutSpot();
+    if (captureHeld_) {
+        previewSent_ = true;
+        // An editor closed while the media was processed never answers either.
+        if (!pageShown_) captureHeld_ = false;
+    }
 }
 
 void RecordingController::OnMediaProcesssingFinished() {

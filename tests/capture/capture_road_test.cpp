@@ -322,7 +322,34 @@ TEST_P(DropDuringACapture, MakesItsSpotWithoutATeaserAndTheCaptureGoesOnWhole) {
 
 INSTANTIATE_TEST_SUITE_P(CaptureRoad, DropDuringACapture,
                          testing::Values(Unblocked::VideoEndedByAPause, Unblocked::SoundEndedByItsTimeLimit,
-                                         Unblocked::GalleryPicture));
+                                         Unblocked::GalleryPicture),
+                         [](const auto& info) -> std::string {
+                             switch (info.param) {
+                                 case Unblocked::VideoEndedByAPause:
+                                     return "VideoEndedByAPause";
+                                 case Unblocked::SoundEndedByItsTimeLimit:
+                                     return "SoundEndedByItsTimeLimit";
+                                 case Unblocked::GalleryPicture:
+                                     return "GalleryPicture";
+                             }
+                             return "";
+                         });
+
+TEST_F(CaptureRoad, APhotoTakenInTheFrameOfADropKeepsTheRecorderFromItsTeaser) {
+    config.Set("capture.enableTeaserVideo", true);
+    LaunchInTheWorld();
+    Select(RecordingMode::Photo);
+    const std::size_t recordings = platform.recorders.recordings.size();
+    UI::VantleButton::instance->OnClick();
+    PressShutter();
+    Run(0.1);
+    EXPECT_EQ(platform.recorders.recordings.size(), recordings) << "a teaser for the dropped spot";
+
+    const std::string spotId = FinishInEditor();
+    EXPECT_EQ(SpotsCreated(), 2u);
+    ASSERT_THAT(JobKinds(), ElementsAre("Main image image/png", "TeaserVideo video video/mp4"));
+    for (const Json& job : Jobs()) EXPECT_EQ(job["entityId"], spotId) << job;
+}
 
 TEST_F(CaptureRoad, ATeaserEndsOnTimeWhenALinkClosesBeforeTheSpotShows) {
     config.Set("capture.enableTeaserVideo", true);
@@ -372,6 +399,63 @@ struct CaptureForAPage : CaptureTest {
         EXPECT_EQ(SpotsCreated(), 0u);
     }
 };
+
+// Where the capture's preview went before the page closed without an entity reference.
+enum class Unanswered { SpotEditor, SpotEditorClosedWhileProcessing, Page };
+
+struct AnUnansweredCapture : CaptureForAPage, testing::WithParamInterface<Unanswered> {};
+
+TEST_P(AnUnansweredCapture, HoldsTheTeaserOffOnlyUntilItsPageCloses) {
+    config.Set("capture.enableTeaserVideo", true);
+    LaunchInTheWorld();
+    if (GetParam() == Unanswered::Page) {
+        Ask("photo");
+        PressShutter();
+        AwaitPreview();
+        Click("Capture/Preview/Use");
+    } else {
+        Capture(RecordingMode::Photo);
+        const std::string spotId = AwaitEditor();
+        platform.browser.SendMessage("contentEditorReady?spotId=" + spotId);
+        if (GetParam() == Unanswered::SpotEditorClosedWhileProcessing) platform.browser.SendMessage("close");
+    }
+    Require("the preview", [&] { return Previews().size() == 1; });
+    Run(2);
+    const auto dropMakesATeaser = [&] {
+        const std::size_t recordings = platform.recorders.recordings.size();
+        UI::VantleButton::instance->OnClick();
+        Run(0.1);
+        return platform.recorders.recordings.size() > recordings;
+    };
+    if (GetParam() != Unanswered::SpotEditorClosedWhileProcessing) {
+        ASSERT_TRUE(webView().open);
+        EXPECT_FALSE(dropMakesATeaser()) << "while the page may still answer";
+        CloseEditor();
+    }
+    ASSERT_FALSE(webView().open);
+    ASSERT_TRUE(dropMakesATeaser());
+    const std::string dropped = server.Calls("spots:createSpot").back().first().at("spot").at("_id");
+    Run(3);
+    // The capture that nobody took has ended, and the clip goes to its own spot.
+    ASSERT_THAT(JobKinds(), ElementsAre("TeaserVideo video video/mp4"));
+    EXPECT_EQ(Jobs()[0]["entityId"], dropped);
+    EXPECT_TRUE(ButtonFree());
+}
+
+INSTANTIATE_TEST_SUITE_P(CaptureRoad, AnUnansweredCapture,
+                         testing::Values(Unanswered::SpotEditor, Unanswered::SpotEditorClosedWhileProcessing,
+                                         Unanswered::Page),
+                         [](const auto& info) -> std::string {
+                             switch (info.param) {
+                                 case Unanswered::SpotEditor:
+                                     return "SpotEditor";
+                                 case Unanswered::SpotEditorClosedWhileProcessing:
+                                     return "SpotEditorClosedWhileProcessing";
+                                 case Unanswered::Page:
+                                     return "Page";
+                             }
+                             return "";
+                         });
 
 TEST_F(CaptureForAPage, SendsOnlyTheTakeThatIsUsedAndOnlyOnce) {
     LaunchInTheWorld();

@@ -25,6 +25,9 @@ void VantleButton::OnClick() {
 Routine VantleButton::RecordTeaser(std::string spotId) {
     const Handle<RecordingManager> recorder = RecordingManager::instance;
     co_await NextFrame();
+    // A photo taken or a gallery pick answered since the click would be thrown away by the reset.
+    const auto& controller = RecordingController::instance;
+    if (controller && controller->captureUnderWay()) co_return;
     recorder->Reset();
     recorder->media.entityId = spotId;
     recorder->media.entityType = Networking::EntityReferenceType::Spot;
