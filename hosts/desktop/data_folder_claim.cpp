@@ -1,6 +1,9 @@
 #include "data_folder_claim.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -54,6 +57,20 @@ bool HandOver(const QString& serverName, const std::string& link, const QDeadlin
     return socket.readLine() == ANSWER;
 }
 
+// True only when no process holds the system's lock on the file. It is opened for reading only, since the
+// folder may have become read-only.
+bool NobodyHolds(const QString& lockFile) {
+    const int file = open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool free = flock(file, LOCK_EX | LOCK_NB) == 0;
+    close(file);
+    return free;
+}
+
+void WarnUnlocked() {
+    EngineLog::Warning("The data folder cannot be locked, so that other launches on it may run as well");
+}
+
 }  // namespace
 
 DataFolderClaim::DataFolderClaim(const std::string& dataFolder)
@@ -68,7 +85,7 @@ DataFolderClaim::~DataFolderClaim() = default;
 
 std::unique_ptr<DataFolderClaim> DataFolderClaim::Take(const std::string& dataFolder) {
     std::unique_ptr<DataFolderClaim> claim(new DataFolderClaim(dataFolder));
-    if (!claim->TryTake())
+    if (!claim->TryTake() && !claim->TryTakeOver())
         throw std::runtime_error(fmt::format("another app runs on the data folder \"{}\"", dataFolder));
     return claim;
 }
@@ -80,9 +97,11 @@ std::unique_ptr<DataFolderClaim> DataFolderClaim::TakeOrHandOver(const std::stri
     // The app that holds the folder may still be starting, and not listen yet, or be ending.
     while (!claim->TryTake()) {
         if (HandOver(claim->serverName_, link, deadline)) return nullptr;
+        if (claim->TryTakeOver()) break;
         if (deadline.hasExpired()) {
             throw std::runtime_error(
-                fmt::format("the app that runs on the data folder \"{}\" does not answer", dataFolder));
+                fmt::format("the app that runs on the data folder \"{}\" does not answer; {}", dataFolder,
+                            claim->Holder()));
         }
         std::this_thread::sleep_for(RETRY_INTERVAL);
     }
@@ -96,8 +115,43 @@ bool DataFolderClaim::TryTake() {
     }
     if (lock_.error() == QLockFile::LockFailedError) return false;
     // A read-only folder, say. The app runs on it as it did before there were claims.
-    EngineLog::Warning("The data folder cannot be locked, so that other launches on it may run as well");
+    WarnUnlocked();
     return true;
+}
+
+bool DataFolderClaim::TryTakeOver() {
+    // Qt takes a lock for stale only where the process that wrote it is gone from this machine. But an app
+    // on another machine, or in a process namespace of its own, where every launch has the same number,
+    // leaves one that looks alive. Its app held the system's lock on the file for as long as it lived.
+    qint64 pid = 0;
+    QString host, program;
+    // A starting app writes these only once it holds the system's lock.
+    if (!lock_.getLockInfo(&pid, &host, &program)) return false;
+    // The name under which Qt keeps two removals of a stale lock apart, so that neither removes the lock
+    // that the other has just taken.
+    QLockFile removal(lock_.fileName() + ".rmlock");
+    if (removal.tryLock(0)) {
+        if (!lock_.removeStaleLockFile()) return false;
+        removal.unlock();
+        EngineLog::Warning(
+            fmt::format("The app that locked the data folder, process {} on \"{}\", has ended, so this app "
+                        "takes the folder over",
+                        pid, host.toStdString()));
+        return TryTake();
+    }
+    // A stale lock in a folder that has become read-only stays, and holds back nobody.
+    if (removal.error() != QLockFile::PermissionError || !NobodyHolds(lock_.fileName())) return false;
+    WarnUnlocked();
+    return true;
+}
+
+std::string DataFolderClaim::Holder() const {
+    qint64 pid = 0;
+    QString host, program;
+    if (!lock_.getLockInfo(&pid, &host, &program))
+        return fmt::format("its lock file \"{}\" cannot be read", lock_.fileName().toStdString());
+    return fmt::format("process {} on \"{}\" holds its lock file \"{}\"", pid, host.toStdString(),
+                       lock_.fileName().toStdString());
 }
 
 void DataFolderClaim::Listen() {

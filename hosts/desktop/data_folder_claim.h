@@ -11,7 +11,7 @@ namespace Vantle::Desktop {
 
 // One app for each data folder. The app that runs on a folder holds a lock file in it and listens on a local
 // socket named after it, over which a later launch on the same folder hands over its app link instead of
-// running a second app. A folder whose app has died is free again.
+// running a second app. A folder whose app has died is free again, wherever that app ran.
 class DataFolderClaim {
 public:
     // Makes the folder if it is missing. Throws when a running app holds it, or it cannot be made.
@@ -35,6 +35,11 @@ private:
     explicit DataFolderClaim(const std::string& dataFolder);
     // False while another process that is alive holds the folder.
     bool TryTake();
+    // After TryTake failed: takes the folder when no process holds its lock any more. True as well when the
+    // lock cannot be taken away, as TryTake.
+    bool TryTakeOver();
+    // Who holds the folder, for a message.
+    std::string Holder() const;
     void Listen();
     void Serve(QLocalSocket& connection);
     // None when what came could not be decoded.

@@ -2,6 +2,8 @@
 #include <sys/mount.h>
 
 #include <QDirIterator>
+#include <QLockFile>
+#include <QSysInfo>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +14,8 @@
 
 namespace Vantle::Testing {
 namespace {
+
+using namespace std::chrono_literals;
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -93,6 +97,16 @@ TEST_F(SmallDiskJourney, AnOlderInstallationRunsFromAReadOnlyFolderAndMovesOnceI
     EXPECT_GE(Logged("settings.json: Read-only file system"), 1);
 }
 
+TEST_F(SmallDiskJourney, AStaleLockInAFolderThatHasBecomeReadOnlyKeepsNoAppFromIt) {
+    StoreSession();
+    std::ofstream(DataPath("running.lock")) << "4242\nvantle\nelsewhere\n";
+    SetReadOnly(true);
+    Launch({"--permissions=grant"});
+    AwaitStartup();
+    EXPECT_EQ(Logged("The data folder cannot be locked"), 1);
+    Quit();
+}
+
 using KeyServiceJourney = Journey;
 
 TEST_F(KeyServiceJourney, ASessionResumesFromTheKeyringAndNoFileHoldsItsToken) {
@@ -150,6 +164,51 @@ TEST_F(OneAppJourney, AFolderIsFreeOnceItsAppHasDiedAndAnotherFolderHasAnAppOfIt
     ChildProcess later(program(StandardFlags()));
     Await("the later launch to end", [&] { return !later.Running(); });
     EXPECT_EQ(later.finished().exitCode, 0) << later.finished().errors;
+}
+
+// A lock file as an app writes it: its process, program and host, one to a line.
+std::string LockLines(qint64 pid, const std::string& program, const std::string& host) {
+    return fmt::format("{}\n{}\n{}\n", pid, program, host);
+}
+
+TEST_F(OneAppJourney, ALockThatNoLivingAppHoldsIsTakenOverAtOnce) {
+    StoreSession();
+    const std::string here = QSysInfo::machineHostName().toStdString();
+    // What a look at the process would take for a living app: a launch in a process namespace of its own
+    // has the number that the crashed app had, and its program has the same name.
+    const std::string ownProgram = std::filesystem::read_symlink("/proc/self/exe").filename();
+    const struct {
+        std::string what, lines;
+    } cases[] = {
+        {"an app on another machine", LockLines(4242, "vantle", "elsewhere")},
+        {"an app in a process namespace", LockLines(getpid(), ownProgram, here)},
+        {"an app in a container", LockLines(1, "vantle", here) + "0123456789abcdef0123456789abcdef\n"},
+    };
+    Flags command = StandardFlags();
+    command.insert(command.begin(), VANTLE_BINARY_DIR "/bin/vantle");
+    command.insert(command.end(), {"--verbose", "--permissions=grant"});
+    for (const auto& [what, lines] : cases) {
+        std::ofstream(DataPath("running.lock")) << lines;
+        ChildProcess later(command);
+        Await("the later launch to take the folder or end", [&] {
+            return !later.Running() ||
+                   later.finished().errors.find("Total Startup Time") != std::string::npos;
+        });
+        EXPECT_TRUE(later.Running()) << what << ": " << later.finished().errors;
+        EXPECT_THAT(later.finished().errors, HasSubstr("has ended, so this app takes the folder over"))
+            << what;
+    }
+
+    // A living app that holds the folder but does not answer keeps it, and is named.
+    QLockFile held(QString::fromStdString(DataPath("running.lock")));
+    std::filesystem::remove(DataPath("running.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    ChildProcess later(command);
+    const Finished& finished = later.AwaitEnd(2min);
+    EXPECT_EQ(finished.exitCode, 2);
+    EXPECT_THAT(finished.errors, HasSubstr(fmt::format("process {} on \"{}\" holds its lock file \"{}\"",
+                                                       getpid(), here, DataPath("running.lock"))));
+    EXPECT_EQ(std::ranges::count(finished.errors, '\n'), 1) << finished.errors;
 }
 
 }  // namespace
