@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -30,31 +33,60 @@ constexpr auto RETRY_INTERVAL = 50ms;
 constexpr qint64 MAX_LINE_BYTES = 64 << 10;
 constexpr char ANSWER[] = "ok\n";
 
-// The socket's path, in the user's runtime folder. A socket's path is limited to about 100 bytes, so the
-// folder is known by a digest.
+// Only this user may write in the folder.
+bool OwnFolder(const std::string& folder) {
+    struct stat status {};
+    return stat(folder.c_str(), &status) == 0 && status.st_uid == geteuid() &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The socket's path, in a folder that only this user may write in, so that nobody else can listen there
+// first: the user's runtime folder, or else the data folder. Empty when neither will do.
 QString ServerNameFor(const std::string& canonicalFolder) {
+    // A socket's path is limited to about 100 bytes, so in the runtime folder a data folder goes by a digest.
     const QByteArray digest =
         QCryptographicHash::hash(QByteArray::fromStdString(canonicalFolder), QCryptographicHash::Sha256);
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-        .filePath("vantle-" + QString::fromLatin1(digest.toHex().left(32)));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString candidates[] = {
+        runtime.isEmpty() ? QString()
+                          : QDir(runtime).filePath("vantle-" + QString::fromLatin1(digest.toHex().left(32))),
+        OwnFolder(canonicalFolder) ? QDir(QString::fromStdString(canonicalFolder)).filePath("running.socket")
+                                   : QString(),
+    };
+    for (const QString& path : candidates) {
+        if (!path.isEmpty() && QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+            return path;
+    }
+    return {};
+}
+
+// A link may hold an invitation, so it goes only to a program of this user.
+bool RunsAsThisUser(const QLocalSocket& socket) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    const int descriptor = static_cast<int>(socket.socketDescriptor());
+    return getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == geteuid();
 }
 
 int MillisecondsLeft(const QDeadlineTimer& deadline) {
     return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
 }
 
-// False when no app listens there, or it did not answer in time.
-bool HandOver(const QString& serverName, const std::string& link, const QDeadlineTimer& deadline) {
+enum class Answer { None, Taken, Stranger };
+
+// None when no app listens there, or it did not answer in time.
+Answer HandOver(const QString& serverName, const std::string& link, const QDeadlineTimer& deadline) {
     QLocalSocket socket;
     socket.connectToServer(serverName);
-    if (!socket.waitForConnected(MillisecondsLeft(deadline))) return false;
+    if (!socket.waitForConnected(MillisecondsLeft(deadline))) return Answer::None;
+    if (!RunsAsThisUser(socket)) return Answer::Stranger;
     // In Base64, since the link could hold a line break.
     socket.write(QByteArray::fromStdString(link).toBase64() + '\n');
-    if (!socket.waitForBytesWritten(MillisecondsLeft(deadline))) return false;
+    if (!socket.waitForBytesWritten(MillisecondsLeft(deadline))) return Answer::None;
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(MillisecondsLeft(deadline))) return false;
+        if (!socket.waitForReadyRead(MillisecondsLeft(deadline))) return Answer::None;
     }
-    return socket.readLine() == ANSWER;
+    return socket.readLine() == ANSWER ? Answer::Taken : Answer::None;
 }
 
 // True only when no process holds the system's lock on the file. It is opened for reading only, since the
@@ -96,8 +128,21 @@ std::unique_ptr<DataFolderClaim> DataFolderClaim::TakeOrHandOver(const std::stri
     const QDeadlineTimer deadline(ANSWER_TIME);
     // The app that holds the folder may still be starting, and not listen yet, or be ending.
     while (!claim->TryTake()) {
-        if (HandOver(claim->serverName_, link, deadline)) return nullptr;
+        const QString& serverName = claim->serverName_;
+        const Answer answer = serverName.isEmpty() ? Answer::None : HandOver(serverName, link, deadline);
+        if (answer == Answer::Taken) return nullptr;
+        if (answer == Answer::Stranger) {
+            throw std::runtime_error(fmt::format(
+                "the program that listens on \"{}\" runs as another user, so it is handed no link",
+                serverName.toStdString()));
+        }
         if (claim->TryTakeOver()) break;
+        if (serverName.isEmpty()) {
+            throw std::runtime_error(fmt::format(
+                "an app runs on the data folder \"{}\", and no folder of this user's alone can hold the "
+                "socket that would hand it the link",
+                dataFolder));
+        }
         if (deadline.hasExpired()) {
             throw std::runtime_error(
                 fmt::format("the app that runs on the data folder \"{}\" does not answer; {}", dataFolder,
@@ -155,6 +200,13 @@ std::string DataFolderClaim::Holder() const {
 }
 
 void DataFolderClaim::Listen() {
+    if (serverName_.isEmpty()) {
+        EngineLog::Error(
+            "Later launches on the data folder cannot reach this app: no folder of this user's alone can "
+            "hold "
+            "its socket");
+        return;
+    }
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     // What an app that died has left behind. Only the holder of the lock may take it away.
     QLocalServer::removeServer(serverName_);

@@ -1,8 +1,14 @@
+#include <fcntl.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 
 #include <QDirIterator>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <filesystem>
 #include <fstream>
@@ -209,6 +215,129 @@ TEST_F(OneAppJourney, ALockThatNoLivingAppHoldsIsTakenOverAtOnce) {
     EXPECT_THAT(finished.errors, HasSubstr(fmt::format("process {} on \"{}\" holds its lock file \"{}\"",
                                                        getpid(), here, DataPath("running.lock"))));
     EXPECT_EQ(std::ranges::count(finished.errors, '\n'), 1) << finished.errors;
+}
+
+// Without a runtime folder of the user's own, as where its fallback in the temporary folder is not the
+// user's. Later launches here inherit that.
+class NoRuntimeFolderJourney : public Journey {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(shared_.isValid());
+        const std::string fallback = std::string("runtime-") + getpwuid(geteuid())->pw_name;
+        std::ofstream(shared_.filePath(QString::fromStdString(fallback)).toStdString());
+        qputenv("TMPDIR", shared_.path().toLocal8Bit());
+        qunsetenv("XDG_RUNTIME_DIR");
+        ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), "");
+    }
+    void TearDown() override {
+        Journey::TearDown();
+        for (const auto& [name, value] : saved_) {
+            value ? qputenv(name, *value) : qunsetenv(name);
+        }
+    }
+    Flags LaterLaunch(const Flags& flags) {
+        Flags command = StandardFlags();
+        command.insert(command.begin(), VANTLE_BINARY_DIR "/bin/vantle");
+        command.insert(command.end(), flags.begin(), flags.end());
+        return command;
+    }
+    // The folder that every user may write in.
+    QString shared() const { return shared_.path(); }
+
+private:
+    static std::optional<QByteArray> Saved(const char* name) {
+        return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_{
+        {"TMPDIR", Saved("TMPDIR")}, {"XDG_RUNTIME_DIR", Saved("XDG_RUNTIME_DIR")}};
+    QTemporaryDir shared_;
+};
+
+TEST_F(NoRuntimeFolderJourney, ALaterLaunchStillReachesTheRunningAppAndNoSocketIsWhereAllMayWrite) {
+    LaunchSignedIn();
+    ChildProcess later(LaterLaunch({"--open", "vantle://joinlayer?token=j0inNow"}));
+    Await("the later launch to end", [&] { return !later.Running(); });
+    EXPECT_EQ(later.finished().exitCode, 0) << later.finished().errors;
+    AwaitPage("layers-join");
+    for (const auto& entry : std::filesystem::directory_iterator(shared().toStdString())) {
+        EXPECT_FALSE(entry.is_socket()) << entry.path();
+    }
+}
+
+// Listens where the app would, as that user: the peer of a connection is who called listen.
+class Listener {
+public:
+    Listener(const std::string& path, uid_t user) : server_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        // Bound before the user changes, since only the user of the data folder may write in it.
+        if (bind(server_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("Cannot bind " + path);
+        const pid_t child = fork();
+        // Only system calls there, since that process has but one of the test's threads.
+        if (child == 0) _exit(setuid(user) == 0 && listen(server_, 4) == 0 ? 0 : 1);
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || status != 0)
+            throw std::runtime_error("Cannot listen as another user");
+        fcntl(server_, F_SETFL, O_NONBLOCK);
+    }
+    ~Listener() { close(server_); }
+
+    // Answers a connection that waits, once its line has come or it has closed.
+    void Serve(std::string_view answer) {
+        const int connection = accept(server_, nullptr, nullptr);
+        if (connection < 0) return;
+        std::string line;
+        char buffer[4096];
+        for (ssize_t count = 1; count > 0 && !line.ends_with('\n');) {
+            count = read(connection, buffer, sizeof buffer);
+            if (count > 0) line.append(buffer, count);
+        }
+        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        close(connection);
+        sent.push_back(line);
+    }
+
+    // What each connection has sent.
+    std::vector<std::string> sent;
+
+private:
+    int server_;
+};
+
+TEST_F(NoRuntimeFolderJourney, ALinkGoesOnlyToAProgramOfThisUser) {
+    // It holds the folder.
+    std::filesystem::create_directories(DataPath(""));
+    QLockFile held(QString::fromStdString(DataPath("running.lock")));
+    ASSERT_TRUE(held.tryLock(0));
+    const struct {
+        std::string what;
+        uid_t user;
+        std::string answer, message;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"a program of another user", 65534, "ok\n", "runs as another user, so it is handed no link", {""}},
+    };
+    std::vector<std::string> skipped;
+    for (const auto& [what, user, answer, message, sent] : cases) {
+        if (user != geteuid() && geteuid() != 0) {
+            skipped.push_back(what);
+            continue;
+        }
+        std::filesystem::remove(DataPath("running.socket"));
+        Listener listener(DataPath("running.socket"), user);
+        ChildProcess later(LaterLaunch({"--open", "vantle://befriend?token=fr1endMe"}));
+        Await("the later launch to end", [&] {
+            listener.Serve(answer);
+            return !later.Running();
+        });
+        listener.Serve(answer);  // a connection that came just before its end
+        EXPECT_EQ(later.finished().exitCode, 2) << what;
+        EXPECT_THAT(later.finished().errors, HasSubstr(message)) << what;
+        EXPECT_EQ(listener.sent, sent) << what;
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "Only root can listen as another user, for " << skipped.front();
 }
 
 }  // namespace
