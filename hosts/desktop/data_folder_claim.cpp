@@ -31,7 +31,11 @@ constexpr auto ANSWER_TIME = 30s;
 constexpr auto RETRY_INTERVAL = 50ms;
 // Far more than any app link; what is longer is not taken in.
 constexpr qint64 MAX_LINE_BYTES = 64 << 10;
-constexpr char ANSWER[] = "ok\n";
+// What the app answers to a link: whether it has taken it.
+constexpr char TAKEN[] = "ok\n";
+constexpr char REFUSED[] = "refused\n";
+// An app that is ending takes no link, since no frame might come to handle it.
+constexpr char ENDING[] = "ending\n";
 
 // Only this user may write in the folder.
 bool OwnFolder(const std::string& folder) {
@@ -72,7 +76,7 @@ int MillisecondsLeft(const QDeadlineTimer& deadline) {
     return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
 }
 
-enum class Answer { None, Taken, Stranger };
+enum class Answer { None, Taken, Refused, Ending, Stranger };
 
 // None when no app listens there, or it did not answer in time.
 Answer HandOver(const QString& serverName, const std::string& link, const QDeadlineTimer& deadline) {
@@ -86,7 +90,11 @@ Answer HandOver(const QString& serverName, const std::string& link, const QDeadl
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(MillisecondsLeft(deadline))) return Answer::None;
     }
-    return socket.readLine() == ANSWER ? Answer::Taken : Answer::None;
+    const QByteArray answer = socket.readLine();
+    return answer == TAKEN     ? Answer::Taken
+           : answer == REFUSED ? Answer::Refused
+           : answer == ENDING  ? Answer::Ending
+                               : Answer::None;
 }
 
 // True only when no process holds the system's lock on the file. It is opened for reading only, since the
@@ -131,6 +139,10 @@ std::unique_ptr<DataFolderClaim> DataFolderClaim::TakeOrHandOver(const std::stri
         const QString& serverName = claim->serverName_;
         const Answer answer = serverName.isEmpty() ? Answer::None : HandOver(serverName, link, deadline);
         if (answer == Answer::Taken) return nullptr;
+        if (answer == Answer::Refused) {
+            throw std::runtime_error(
+                fmt::format("the app that runs on the data folder \"{}\" refused the link", dataFolder));
+        }
         if (answer == Answer::Stranger) {
             throw std::runtime_error(fmt::format(
                 "the program that listens on \"{}\" runs as another user, so it is handed no link",
@@ -233,19 +245,19 @@ void DataFolderClaim::Serve(QLocalSocket& connection) {
         }
         const auto decoded = QByteArray::fromBase64Encoding(connection.readLine().chopped(1),
                                                             QByteArray::AbortOnBase64DecodingErrors);
-        connection.write(ANSWER);
+        connection.write(Deliver(decoded ? QString::fromUtf8(*decoded) : std::optional<QString>()));
         connection.disconnectFromServer();
-        Deliver(decoded ? QString::fromUtf8(*decoded) : std::optional<QString>());
     });
 }
 
-void DataFolderClaim::Deliver(const std::optional<QString>& link) {
+const char* DataFolderClaim::Deliver(const std::optional<QString>& link) {
     // It may hold an invitation token, so it is not repeated.
     if (!link || (!link->isEmpty() && QUrl(*link).isRelative())) {
         EngineLog::Error("A later launch handed over a link that is not an absolute URL");
-        return;
+        return REFUSED;
     }
-    if (onLink) onLink(link->toStdString());
+    // A connection may have come just before StopListening.
+    return server_.isListening() && onLink && onLink(link->toStdString()) ? TAKEN : ENDING;
 }
 
 }  // namespace Vantle::Desktop

@@ -18,8 +18,8 @@ public:
     // Makes the folder if it is missing. Throws when a running app holds it, or it cannot be made.
     static std::unique_ptr<DataFolderClaim> Take(const std::string& dataFolder);
     // For a launch: takes the folder, or hands `link` (empty for none) to the app that holds it and returns
-    // null once that app has answered. Throws when it cannot be made, the app does not answer in time, or
-    // the link cannot be handed to it.
+    // null once that app has taken it. Throws when it cannot be made, the app does not answer in time or
+    // refuses the link, or the link cannot be handed to it.
     static std::unique_ptr<DataFolderClaim> TakeOrHandOver(const std::string& dataFolder,
                                                            const std::string& link);
 
@@ -31,7 +31,8 @@ public:
     void StopListening() { server_.close(); }
 
     // The link of a later launch: an absolute address, or empty when it brought none. On the main thread.
-    std::function<void(const std::string& link)> onLink;
+    // Returns whether the app has taken it; one that is ending takes none, and the later launch waits.
+    std::function<bool(const std::string& link)> onLink;
 
 private:
     explicit DataFolderClaim(const std::string& dataFolder);
@@ -44,8 +45,8 @@ private:
     std::string Holder() const;
     void Listen();
     void Serve(QLocalSocket& connection);
-    // None when what came could not be decoded.
-    void Deliver(const std::optional<QString>& link);
+    // None when what came could not be decoded. Returns the answer.
+    const char* Deliver(const std::optional<QString>& link);
 
     std::string folder_;  // with links resolved
     QString serverName_;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <QDirIterator>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -217,8 +218,24 @@ TEST_F(OneAppJourney, ALockThatNoLivingAppHoldsIsTakenOverAtOnce) {
     EXPECT_EQ(std::ranges::count(finished.errors, '\n'), 1) << finished.errors;
 }
 
+// The line in which a later launch hands over its link.
+QByteArray LinkLine(const QByteArray& link) {
+    return link.toBase64() + '\n';
+}
+
+// Sends a line over the socket, and waits for the answer. Empty when none came.
+QByteArray AnswerTo(Journey& journey, const QString& socketPath, const QByteArray& line) {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected()) return {};
+    socket.write(line);
+    journey.Await("the answer",
+                  [&] { return socket.canReadLine() || socket.state() != QLocalSocket::ConnectedState; });
+    return socket.readLine();
+}
+
 // Without a runtime folder of the user's own, as where its fallback in the temporary folder is not the
-// user's. Later launches here inherit that.
+// user's, so that the app's socket is in the data folder, where a test finds it. Later launches inherit that.
 class NoRuntimeFolderJourney : public Journey {
 protected:
     void SetUp() override {
@@ -262,6 +279,39 @@ TEST_F(NoRuntimeFolderJourney, ALaterLaunchStillReachesTheRunningAppAndNoSocketI
     for (const auto& entry : std::filesystem::directory_iterator(shared().toStdString())) {
         EXPECT_FALSE(entry.is_socket()) << entry.path();
     }
+}
+
+TEST_F(NoRuntimeFolderJourney, OnlyATakenLinkIsAnsweredOkAndOneThatComesWhileTheAppEndsOpensInTheNextApp) {
+    StoreSession();
+    Flags flags = StandardFlags();
+    flags.push_back("--permissions=grant");
+    std::unique_ptr<Desktop::DataFolderClaim> claim = Desktop::DataFolderClaim::Take(DataPath(""));
+    Desktop::DataFolderClaim& claimed = *claim;
+    app = std::make_unique<Desktop::DesktopApp>(Desktop::ParseOptions(flags), std::move(claim));
+    AwaitStartup();
+    const QString socketPath = QString::fromStdString(DataPath("running.socket"));
+    for (const QByteArray& line : {QByteArray("not Base64!\n"), LinkLine("no/scheme")}) {
+        const int before = Logged("not an absolute URL");
+        EXPECT_EQ(AnswerTo(*this, socketPath, line), "refused\n") << line.toStdString();
+        EXPECT_EQ(Logged("not an absolute URL"), before + 1) << line.toStdString();
+    }
+
+    // The app begins to quit after it has taken a connection, before the link on it has come.
+    claimed.onLink = [this, taking = claimed.onLink](const std::string& link) {
+        app->Quit();
+        return taking(link);
+    };
+    const QByteArray link = "vantle://joinlayer?token=j0inNow";
+    EXPECT_EQ(AnswerTo(*this, socketPath, LinkLine(link)), "ending\n");
+
+    ChildProcess later(LaterLaunch({"--verbose", "--permissions=grant", "--open", link.toStdString()}));
+    Await("the app to end", [&] { return app->ended(); });
+    EXPECT_TRUE(later.Running()) << later.finished().errors;
+    app.reset();
+    Await("the later launch to open the link or end", [&] {
+        return !later.Running() || later.finished().errors.find("Layer join requested") != std::string::npos;
+    });
+    EXPECT_TRUE(later.Running()) << later.finished().errors;
 }
 
 // Listens where the app would, as that user: the peer of a connection is who called listen.
@@ -311,6 +361,7 @@ TEST_F(NoRuntimeFolderJourney, ALinkGoesOnlyToAProgramOfThisUser) {
     std::filesystem::create_directories(DataPath(""));
     QLockFile held(QString::fromStdString(DataPath("running.lock")));
     ASSERT_TRUE(held.tryLock(0));
+    const QByteArray link = "vantle://befriend?token=fr1endMe";
     const struct {
         std::string what;
         uid_t user;
@@ -318,6 +369,11 @@ TEST_F(NoRuntimeFolderJourney, ALinkGoesOnlyToAProgramOfThisUser) {
         std::vector<std::string> sent;
     } cases[] = {
         {"a program of another user", 65534, "ok\n", "runs as another user, so it is handed no link", {""}},
+        {"an app that refuses the link",
+         geteuid(),
+         "refused\n",
+         "refused the link",
+         {LinkLine(link).toStdString()}},
     };
     std::vector<std::string> skipped;
     for (const auto& [what, user, answer, message, sent] : cases) {
@@ -327,7 +383,7 @@ TEST_F(NoRuntimeFolderJourney, ALinkGoesOnlyToAProgramOfThisUser) {
         }
         std::filesystem::remove(DataPath("running.socket"));
         Listener listener(DataPath("running.socket"), user);
-        ChildProcess later(LaterLaunch({"--open", "vantle://befriend?token=fr1endMe"}));
+        ChildProcess later(LaterLaunch({"--open", link.toStdString()}));
         Await("the later launch to end", [&] {
             listener.Serve(answer);
             return !later.Running();
