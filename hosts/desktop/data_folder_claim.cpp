@@ -1,6 +1,12 @@
 #include "data_folder_claim.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -25,33 +31,84 @@ constexpr auto ANSWER_TIME = 30s;
 constexpr auto RETRY_INTERVAL = 50ms;
 // Far more than any app link; what is longer is not taken in.
 constexpr qint64 MAX_LINE_BYTES = 64 << 10;
-constexpr char ANSWER[] = "ok\n";
+// What the app answers to a link: whether it has taken it.
+constexpr char TAKEN[] = "ok\n";
+constexpr char REFUSED[] = "refused\n";
+// An app that is ending takes no link, since no frame might come to handle it.
+constexpr char ENDING[] = "ending\n";
 
-// The socket's path, in the user's runtime folder. A socket's path is limited to about 100 bytes, so the
-// folder is known by a digest.
+// Only this user may write in the folder.
+bool OwnFolder(const std::string& folder) {
+    struct stat status {};
+    return stat(folder.c_str(), &status) == 0 && status.st_uid == geteuid() &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The socket's path, in a folder that only this user may write in, so that nobody else can listen there
+// first: the user's runtime folder, or else the data folder. Empty when neither will do.
 QString ServerNameFor(const std::string& canonicalFolder) {
+    // A socket's path is limited to about 100 bytes, so in the runtime folder a data folder goes by a digest.
     const QByteArray digest =
         QCryptographicHash::hash(QByteArray::fromStdString(canonicalFolder), QCryptographicHash::Sha256);
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-        .filePath("vantle-" + QString::fromLatin1(digest.toHex().left(32)));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString candidates[] = {
+        runtime.isEmpty() ? QString()
+                          : QDir(runtime).filePath("vantle-" + QString::fromLatin1(digest.toHex().left(32))),
+        OwnFolder(canonicalFolder) ? QDir(QString::fromStdString(canonicalFolder)).filePath("running.socket")
+                                   : QString(),
+    };
+    for (const QString& path : candidates) {
+        if (!path.isEmpty() && QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+            return path;
+    }
+    return {};
+}
+
+// A link may hold an invitation, so it goes only to a program of this user.
+bool RunsAsThisUser(const QLocalSocket& socket) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    const int descriptor = static_cast<int>(socket.socketDescriptor());
+    return getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == geteuid();
 }
 
 int MillisecondsLeft(const QDeadlineTimer& deadline) {
     return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
 }
 
-// False when no app listens there, or it did not answer in time.
-bool HandOver(const QString& serverName, const std::string& link, const QDeadlineTimer& deadline) {
+enum class Answer { None, Taken, Refused, Ending, Stranger };
+
+// None when no app listens there, or it did not answer in time.
+Answer HandOver(const QString& serverName, const std::string& link, const QDeadlineTimer& deadline) {
     QLocalSocket socket;
     socket.connectToServer(serverName);
-    if (!socket.waitForConnected(MillisecondsLeft(deadline))) return false;
+    if (!socket.waitForConnected(MillisecondsLeft(deadline))) return Answer::None;
+    if (!RunsAsThisUser(socket)) return Answer::Stranger;
     // In Base64, since the link could hold a line break.
     socket.write(QByteArray::fromStdString(link).toBase64() + '\n');
-    if (!socket.waitForBytesWritten(MillisecondsLeft(deadline))) return false;
+    if (!socket.waitForBytesWritten(MillisecondsLeft(deadline))) return Answer::None;
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(MillisecondsLeft(deadline))) return false;
+        if (!socket.waitForReadyRead(MillisecondsLeft(deadline))) return Answer::None;
     }
-    return socket.readLine() == ANSWER;
+    const QByteArray answer = socket.readLine();
+    return answer == TAKEN     ? Answer::Taken
+           : answer == REFUSED ? Answer::Refused
+           : answer == ENDING  ? Answer::Ending
+                               : Answer::None;
+}
+
+// True only when no process holds the system's lock on the file. It is opened for reading only, since the
+// folder may have become read-only.
+bool NobodyHolds(const QString& lockFile) {
+    const int file = open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool free = flock(file, LOCK_EX | LOCK_NB) == 0;
+    close(file);
+    return free;
+}
+
+void WarnUnlocked() {
+    EngineLog::Warning("The data folder cannot be locked, so that other launches on it may run as well");
 }
 
 }  // namespace
@@ -68,7 +125,7 @@ DataFolderClaim::~DataFolderClaim() = default;
 
 std::unique_ptr<DataFolderClaim> DataFolderClaim::Take(const std::string& dataFolder) {
     std::unique_ptr<DataFolderClaim> claim(new DataFolderClaim(dataFolder));
-    if (!claim->TryTake())
+    if (!claim->TryTake() && !claim->TryTakeOver())
         throw std::runtime_error(fmt::format("another app runs on the data folder \"{}\"", dataFolder));
     return claim;
 }
@@ -79,10 +136,29 @@ std::unique_ptr<DataFolderClaim> DataFolderClaim::TakeOrHandOver(const std::stri
     const QDeadlineTimer deadline(ANSWER_TIME);
     // The app that holds the folder may still be starting, and not listen yet, or be ending.
     while (!claim->TryTake()) {
-        if (HandOver(claim->serverName_, link, deadline)) return nullptr;
+        const QString& serverName = claim->serverName_;
+        const Answer answer = serverName.isEmpty() ? Answer::None : HandOver(serverName, link, deadline);
+        if (answer == Answer::Taken) return nullptr;
+        if (answer == Answer::Refused) {
+            throw std::runtime_error(
+                fmt::format("the app that runs on the data folder \"{}\" refused the link", dataFolder));
+        }
+        if (answer == Answer::Stranger) {
+            throw std::runtime_error(fmt::format(
+                "the program that listens on \"{}\" runs as another user, so it is handed no link",
+                serverName.toStdString()));
+        }
+        if (claim->TryTakeOver()) break;
+        if (serverName.isEmpty()) {
+            throw std::runtime_error(fmt::format(
+                "an app runs on the data folder \"{}\", and no folder of this user's alone can hold the "
+                "socket that would hand it the link",
+                dataFolder));
+        }
         if (deadline.hasExpired()) {
             throw std::runtime_error(
-                fmt::format("the app that runs on the data folder \"{}\" does not answer", dataFolder));
+                fmt::format("the app that runs on the data folder \"{}\" does not answer; {}", dataFolder,
+                            claim->Holder()));
         }
         std::this_thread::sleep_for(RETRY_INTERVAL);
     }
@@ -96,11 +172,53 @@ bool DataFolderClaim::TryTake() {
     }
     if (lock_.error() == QLockFile::LockFailedError) return false;
     // A read-only folder, say. The app runs on it as it did before there were claims.
-    EngineLog::Warning("The data folder cannot be locked, so that other launches on it may run as well");
+    WarnUnlocked();
     return true;
 }
 
+bool DataFolderClaim::TryTakeOver() {
+    // Qt takes a lock for stale only where the process that wrote it is gone from this machine. But an app
+    // on another machine, or in a process namespace of its own, where every launch has the same number,
+    // leaves one that looks alive. Its app held the system's lock on the file for as long as it lived.
+    qint64 pid = 0;
+    QString host, program;
+    // A starting app writes these only once it holds the system's lock.
+    if (!lock_.getLockInfo(&pid, &host, &program)) return false;
+    // The name under which Qt keeps two removals of a stale lock apart, so that neither removes the lock
+    // that the other has just taken.
+    QLockFile removal(lock_.fileName() + ".rmlock");
+    if (removal.tryLock(0)) {
+        if (!lock_.removeStaleLockFile()) return false;
+        removal.unlock();
+        EngineLog::Warning(
+            fmt::format("The app that locked the data folder, process {} on \"{}\", has ended, so this app "
+                        "takes the folder over",
+                        pid, host.toStdString()));
+        return TryTake();
+    }
+    // A stale lock in a folder that has become read-only stays, and holds back nobody.
+    if (removal.error() != QLockFile::PermissionError || !NobodyHolds(lock_.fileName())) return false;
+    WarnUnlocked();
+    return true;
+}
+
+std::string DataFolderClaim::Holder() const {
+    qint64 pid = 0;
+    QString host, program;
+    if (!lock_.getLockInfo(&pid, &host, &program))
+        return fmt::format("its lock file \"{}\" cannot be read", lock_.fileName().toStdString());
+    return fmt::format("process {} on \"{}\" holds its lock file \"{}\"", pid, host.toStdString(),
+                       lock_.fileName().toStdString());
+}
+
 void DataFolderClaim::Listen() {
+    if (serverName_.isEmpty()) {
+        EngineLog::Error(
+            "Later launches on the data folder cannot reach this app: no folder of this user's alone can "
+            "hold "
+            "its socket");
+        return;
+    }
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     // What an app that died has left behind. Only the holder of the lock may take it away.
     QLocalServer::removeServer(serverName_);
@@ -127,19 +245,19 @@ void DataFolderClaim::Serve(QLocalSocket& connection) {
         }
         const auto decoded = QByteArray::fromBase64Encoding(connection.readLine().chopped(1),
                                                             QByteArray::AbortOnBase64DecodingErrors);
-        connection.write(ANSWER);
+        connection.write(Deliver(decoded ? QString::fromUtf8(*decoded) : std::optional<QString>()));
         connection.disconnectFromServer();
-        Deliver(decoded ? QString::fromUtf8(*decoded) : std::optional<QString>());
     });
 }
 
-void DataFolderClaim::Deliver(const std::optional<QString>& link) {
+const char* DataFolderClaim::Deliver(const std::optional<QString>& link) {
     // It may hold an invitation token, so it is not repeated.
     if (!link || (!link->isEmpty() && QUrl(*link).isRelative())) {
         EngineLog::Error("A later launch handed over a link that is not an absolute URL");
-        return;
+        return REFUSED;
     }
-    if (onLink) onLink(link->toStdString());
+    // A connection may have come just before StopListening.
+    return server_.isListening() && onLink && onLink(link->toStdString()) ? TAKEN : ENDING;
 }
 
 }  // namespace Vantle::Desktop

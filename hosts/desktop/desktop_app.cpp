@@ -38,10 +38,12 @@ DesktopApp::DesktopApp(Options options, std::unique_ptr<DataFolderClaim> claim)
     sinceLaunch_.start();
     // A later launch on the folder comes in as a phone's app would be opened again: with or without a link.
     claim_->onLink = [this](const std::string& link) {
+        if (quitting_) return false;
         host_.mainQueue.Post([this, link] {
             BringForward();
             if (!link.empty()) platform_->device.OnLinkActivated.Raise(link);
         });
+        return true;
     };
     platform_ = std::make_unique<DesktopPlatform>(host_);
     clocks_ = ReadClocks();
@@ -126,6 +128,8 @@ void DesktopApp::Tick() {
 }
 
 void DesktopApp::Quit() {
+    // At once, since a later launch's link may come before the next frame.
+    quitting_ = true;
     host_.mainQueue.Post([this] {
         if (quitDeadline_) return;
         quitDeadline_ = clocks_.realSeconds + MAX_QUIT_SECONDS;

@@ -49,6 +49,7 @@ private:
     std::optional<SceneBridge> bridge_;
     QTimer frameTimer_;
     std::optional<double> quitDeadline_;  // real seconds
+    bool quitting_ = false;               // from the call of Quit, before its frame
     bool ticking_ = false;
     bool minimized_ = false;
     bool ended_ = false;

@@ -32,7 +32,7 @@ constexpr Flag FLAGS[] = {
     {"--permissions", "ask|grant|deny", "how permission requests are answered (default ask)"},
     {"--camera", "system|FILE", "the backdrop (default: a drawn world)"},
     {"--microphone", "system|FILE", "the sound source (default system)"},
-    {"--open", "URL", "the app link that launched the app"},
+    {"--open", "URL", "the app link to open, handed to the app that runs on the data folder if there is one"},
     {"--credentials-file", "FILE", "keep secrets in this file, not in the key service (Development only)"},
     {"--verbose", "", "switch all logging on; the log goes to standard error"},
     {"--help", "", "print this text"},

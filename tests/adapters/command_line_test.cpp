@@ -92,7 +92,9 @@ TEST_F(CommandLine, WhatIsWrongGivesOneLineAndAFailure) {
 
 TEST_F(CommandLine, OnlyHelpAndVersionDoWithoutADisplay) {
     const QStringList display{"DISPLAY", "QT_QPA_PLATFORM"};
-    EXPECT_THAT(RunProgram({"--help"}, display).output, HasSubstr("--credentials-file FILE"));
+    const std::string help = RunProgram({"--help"}, display).output;
+    EXPECT_THAT(help, HasSubstr("--credentials-file FILE"));
+    EXPECT_THAT(help, HasSubstr("handed to the app that runs on the data folder"));
     EXPECT_EQ(RunProgram({"--version"}, display).output, "vantle " VANTLE_VERSION "\n");
     EXPECT_THAT(RunProgram({}, display).errors, HasSubstr("no display"));
 }

@@ -1,7 +1,16 @@
+#include <fcntl.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 
 #include <QDirIterator>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +21,8 @@
 
 namespace Vantle::Testing {
 namespace {
+
+using namespace std::chrono_literals;
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -93,6 +104,16 @@ TEST_F(SmallDiskJourney, AnOlderInstallationRunsFromAReadOnlyFolderAndMovesOnceI
     EXPECT_GE(Logged("settings.json: Read-only file system"), 1);
 }
 
+TEST_F(SmallDiskJourney, AStaleLockInAFolderThatHasBecomeReadOnlyKeepsNoAppFromIt) {
+    StoreSession();
+    std::ofstream(DataPath("running.lock")) << "4242\nvantle\nelsewhere\n";
+    SetReadOnly(true);
+    Launch({"--permissions=grant"});
+    AwaitStartup();
+    EXPECT_EQ(Logged("The data folder cannot be locked"), 1);
+    Quit();
+}
+
 using KeyServiceJourney = Journey;
 
 TEST_F(KeyServiceJourney, ASessionResumesFromTheKeyringAndNoFileHoldsItsToken) {
@@ -150,6 +171,229 @@ TEST_F(OneAppJourney, AFolderIsFreeOnceItsAppHasDiedAndAnotherFolderHasAnAppOfIt
     ChildProcess later(program(StandardFlags()));
     Await("the later launch to end", [&] { return !later.Running(); });
     EXPECT_EQ(later.finished().exitCode, 0) << later.finished().errors;
+}
+
+// A lock file as an app writes it: its process, program and host, one to a line.
+std::string LockLines(qint64 pid, const std::string& program, const std::string& host) {
+    return fmt::format("{}\n{}\n{}\n", pid, program, host);
+}
+
+TEST_F(OneAppJourney, ALockThatNoLivingAppHoldsIsTakenOverAtOnce) {
+    StoreSession();
+    const std::string here = QSysInfo::machineHostName().toStdString();
+    // What a look at the process would take for a living app: a launch in a process namespace of its own
+    // has the number that the crashed app had, and its program has the same name.
+    const std::string ownProgram = std::filesystem::read_symlink("/proc/self/exe").filename();
+    const struct {
+        std::string what, lines;
+    } cases[] = {
+        {"an app on another machine", LockLines(4242, "vantle", "elsewhere")},
+        {"an app in a process namespace", LockLines(getpid(), ownProgram, here)},
+        {"an app in a container", LockLines(1, "vantle", here) + "0123456789abcdef0123456789abcdef\n"},
+    };
+    Flags command = StandardFlags();
+    command.insert(command.begin(), VANTLE_BINARY_DIR "/bin/vantle");
+    command.insert(command.end(), {"--verbose", "--permissions=grant"});
+    for (const auto& [what, lines] : cases) {
+        std::ofstream(DataPath("running.lock")) << lines;
+        ChildProcess later(command);
+        Await("the later launch to take the folder or end", [&] {
+            return !later.Running() ||
+                   later.finished().errors.find("Total Startup Time") != std::string::npos;
+        });
+        EXPECT_TRUE(later.Running()) << what << ": " << later.finished().errors;
+        EXPECT_THAT(later.finished().errors, HasSubstr("has ended, so this app takes the folder over"))
+            << what;
+    }
+
+    // A living app that holds the folder but does not answer keeps it, and is named.
+    QLockFile held(QString::fromStdString(DataPath("running.lock")));
+    std::filesystem::remove(DataPath("running.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    ChildProcess later(command);
+    const Finished& finished = later.AwaitEnd(2min);
+    EXPECT_EQ(finished.exitCode, 2);
+    EXPECT_THAT(finished.errors, HasSubstr(fmt::format("process {} on \"{}\" holds its lock file \"{}\"",
+                                                       getpid(), here, DataPath("running.lock"))));
+    EXPECT_EQ(std::ranges::count(finished.errors, '\n'), 1) << finished.errors;
+}
+
+// The line in which a later launch hands over its link.
+QByteArray LinkLine(const QByteArray& link) {
+    return link.toBase64() + '\n';
+}
+
+// Sends a line over the socket, and waits for the answer. Empty when none came.
+QByteArray AnswerTo(Journey& journey, const QString& socketPath, const QByteArray& line) {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected()) return {};
+    socket.write(line);
+    journey.Await("the answer",
+                  [&] { return socket.canReadLine() || socket.state() != QLocalSocket::ConnectedState; });
+    return socket.readLine();
+}
+
+// Without a runtime folder of the user's own, as where its fallback in the temporary folder is not the
+// user's, so that the app's socket is in the data folder, where a test finds it. Later launches inherit that.
+class NoRuntimeFolderJourney : public Journey {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(shared_.isValid());
+        const std::string fallback = std::string("runtime-") + getpwuid(geteuid())->pw_name;
+        std::ofstream(shared_.filePath(QString::fromStdString(fallback)).toStdString());
+        qputenv("TMPDIR", shared_.path().toLocal8Bit());
+        qunsetenv("XDG_RUNTIME_DIR");
+        ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), "");
+    }
+    void TearDown() override {
+        Journey::TearDown();
+        for (const auto& [name, value] : saved_) {
+            value ? qputenv(name, *value) : qunsetenv(name);
+        }
+    }
+    Flags LaterLaunch(const Flags& flags) {
+        Flags command = StandardFlags();
+        command.insert(command.begin(), VANTLE_BINARY_DIR "/bin/vantle");
+        command.insert(command.end(), flags.begin(), flags.end());
+        return command;
+    }
+    // The folder that every user may write in.
+    QString shared() const { return shared_.path(); }
+
+private:
+    static std::optional<QByteArray> Saved(const char* name) {
+        return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_{
+        {"TMPDIR", Saved("TMPDIR")}, {"XDG_RUNTIME_DIR", Saved("XDG_RUNTIME_DIR")}};
+    QTemporaryDir shared_;
+};
+
+TEST_F(NoRuntimeFolderJourney, ALaterLaunchStillReachesTheRunningAppAndNoSocketIsWhereAllMayWrite) {
+    LaunchSignedIn();
+    ChildProcess later(LaterLaunch({"--open", "vantle://joinlayer?token=j0inNow"}));
+    Await("the later launch to end", [&] { return !later.Running(); });
+    EXPECT_EQ(later.finished().exitCode, 0) << later.finished().errors;
+    AwaitPage("layers-join");
+    for (const auto& entry : std::filesystem::directory_iterator(shared().toStdString())) {
+        EXPECT_FALSE(entry.is_socket()) << entry.path();
+    }
+}
+
+TEST_F(NoRuntimeFolderJourney, OnlyATakenLinkIsAnsweredOkAndOneThatComesWhileTheAppEndsOpensInTheNextApp) {
+    StoreSession();
+    Flags flags = StandardFlags();
+    flags.push_back("--permissions=grant");
+    std::unique_ptr<Desktop::DataFolderClaim> claim = Desktop::DataFolderClaim::Take(DataPath(""));
+    Desktop::DataFolderClaim& claimed = *claim;
+    app = std::make_unique<Desktop::DesktopApp>(Desktop::ParseOptions(flags), std::move(claim));
+    AwaitStartup();
+    const QString socketPath = QString::fromStdString(DataPath("running.socket"));
+    for (const QByteArray& line : {QByteArray("not Base64!\n"), LinkLine("no/scheme")}) {
+        const int before = Logged("not an absolute URL");
+        EXPECT_EQ(AnswerTo(*this, socketPath, line), "refused\n") << line.toStdString();
+        EXPECT_EQ(Logged("not an absolute URL"), before + 1) << line.toStdString();
+    }
+
+    // The app begins to quit after it has taken a connection, before the link on it has come.
+    claimed.onLink = [this, taking = claimed.onLink](const std::string& link) {
+        app->Quit();
+        return taking(link);
+    };
+    const QByteArray link = "vantle://joinlayer?token=j0inNow";
+    EXPECT_EQ(AnswerTo(*this, socketPath, LinkLine(link)), "ending\n");
+
+    ChildProcess later(LaterLaunch({"--verbose", "--permissions=grant", "--open", link.toStdString()}));
+    Await("the app to end", [&] { return app->ended(); });
+    EXPECT_TRUE(later.Running()) << later.finished().errors;
+    app.reset();
+    Await("the later launch to open the link or end", [&] {
+        return !later.Running() || later.finished().errors.find("Layer join requested") != std::string::npos;
+    });
+    EXPECT_TRUE(later.Running()) << later.finished().errors;
+}
+
+// Listens where the app would, as that user: the peer of a connection is who called listen.
+class Listener {
+public:
+    Listener(const std::string& path, uid_t user) : server_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        // Bound before the user changes, since only the user of the data folder may write in it.
+        if (bind(server_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("Cannot bind " + path);
+        const pid_t child = fork();
+        // Only system calls there, since that process has but one of the test's threads.
+        if (child == 0) _exit(setuid(user) == 0 && listen(server_, 4) == 0 ? 0 : 1);
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || status != 0)
+            throw std::runtime_error("Cannot listen as another user");
+        fcntl(server_, F_SETFL, O_NONBLOCK);
+    }
+    ~Listener() { close(server_); }
+
+    // Answers a connection that waits, once its line has come or it has closed.
+    void Serve(std::string_view answer) {
+        const int connection = accept(server_, nullptr, nullptr);
+        if (connection < 0) return;
+        std::string line;
+        char buffer[4096];
+        for (ssize_t count = 1; count > 0 && !line.ends_with('\n');) {
+            count = read(connection, buffer, sizeof buffer);
+            if (count > 0) line.append(buffer, count);
+        }
+        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        close(connection);
+        sent.push_back(line);
+    }
+
+    // What each connection has sent.
+    std::vector<std::string> sent;
+
+private:
+    int server_;
+};
+
+TEST_F(NoRuntimeFolderJourney, ALinkGoesOnlyToAProgramOfThisUser) {
+    // It holds the folder.
+    std::filesystem::create_directories(DataPath(""));
+    QLockFile held(QString::fromStdString(DataPath("running.lock")));
+    ASSERT_TRUE(held.tryLock(0));
+    const QByteArray link = "vantle://befriend?token=fr1endMe";
+    const struct {
+        std::string what;
+        uid_t user;
+        std::string answer, message;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"a program of another user", 65534, "ok\n", "runs as another user, so it is handed no link", {""}},
+        {"an app that refuses the link",
+         geteuid(),
+         "refused\n",
+         "refused the link",
+         {LinkLine(link).toStdString()}},
+    };
+    std::vector<std::string> skipped;
+    for (const auto& [what, user, answer, message, sent] : cases) {
+        if (user != geteuid() && geteuid() != 0) {
+            skipped.push_back(what);
+            continue;
+        }
+        std::filesystem::remove(DataPath("running.socket"));
+        Listener listener(DataPath("running.socket"), user);
+        ChildProcess later(LaterLaunch({"--open", link.toStdString()}));
+        Await("the later launch to end", [&] {
+            listener.Serve(answer);
+            return !later.Running();
+        });
+        listener.Serve(answer);  // a connection that came just before its end
+        EXPECT_EQ(later.finished().exitCode, 2) << what;
+        EXPECT_THAT(later.finished().errors, HasSubstr(message)) << what;
+        EXPECT_EQ(listener.sent, sent) << what;
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "Only root can listen as another user, for " << skipped.front();
 }
 
 }  // namespace
