@@ -10,6 +10,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
+// Names the rows of a table of cases from `names`, given in the order of the cases' enumeration.
+constexpr auto NamedAfter(const auto& names) {
+    return [&names](const auto& info) { return std::string(names[static_cast<std::size_t>(info.param)]); };
+}
+
 struct CaptureRoad : CaptureTest {
     // Gives the document of the photo's spot, which the server has published.
     Json PublishedPhoto() {
@@ -276,6 +281,8 @@ TEST_F(CaptureRoad, APhotoTakenDuringTheDropButtonsTeaserIsKept) {
 
 // Captures that nothing blocks the drop button for between the end of their recording and their editor.
 enum class Unblocked { VideoEndedByAPause, SoundEndedByItsTimeLimit, GalleryPicture };
+constexpr const char* UNBLOCKED_NAMES[] = {"VideoEndedByAPause", "SoundEndedByItsTimeLimit",
+                                           "GalleryPicture"};
 
 struct DropDuringACapture : CaptureTest, testing::WithParamInterface<Unblocked> {};
 
@@ -323,17 +330,7 @@ TEST_P(DropDuringACapture, MakesItsSpotWithoutATeaserAndTheCaptureGoesOnWhole) {
 INSTANTIATE_TEST_SUITE_P(CaptureRoad, DropDuringACapture,
                          testing::Values(Unblocked::VideoEndedByAPause, Unblocked::SoundEndedByItsTimeLimit,
                                          Unblocked::GalleryPicture),
-                         [](const auto& info) -> std::string {
-                             switch (info.param) {
-                                 case Unblocked::VideoEndedByAPause:
-                                     return "VideoEndedByAPause";
-                                 case Unblocked::SoundEndedByItsTimeLimit:
-                                     return "SoundEndedByItsTimeLimit";
-                                 case Unblocked::GalleryPicture:
-                                     return "GalleryPicture";
-                             }
-                             return "";
-                         });
+                         NamedAfter(UNBLOCKED_NAMES));
 
 TEST_F(CaptureRoad, APhotoTakenInTheFrameOfADropKeepsTheRecorderFromItsTeaser) {
     config.Set("capture.enableTeaserVideo", true);
@@ -402,6 +399,7 @@ struct CaptureForAPage : CaptureTest {
 
 // Where the capture's preview went before the page closed without an entity reference.
 enum class Unanswered { SpotEditor, SpotEditorClosedWhileProcessing, Page };
+constexpr const char* UNANSWERED_NAMES[] = {"SpotEditor", "SpotEditorClosedWhileProcessing", "Page"};
 
 struct AnUnansweredCapture : CaptureForAPage, testing::WithParamInterface<Unanswered> {};
 
@@ -445,17 +443,7 @@ TEST_P(AnUnansweredCapture, HoldsTheTeaserOffOnlyUntilItsPageCloses) {
 INSTANTIATE_TEST_SUITE_P(CaptureRoad, AnUnansweredCapture,
                          testing::Values(Unanswered::SpotEditor, Unanswered::SpotEditorClosedWhileProcessing,
                                          Unanswered::Page),
-                         [](const auto& info) -> std::string {
-                             switch (info.param) {
-                                 case Unanswered::SpotEditor:
-                                     return "SpotEditor";
-                                 case Unanswered::SpotEditorClosedWhileProcessing:
-                                     return "SpotEditorClosedWhileProcessing";
-                                 case Unanswered::Page:
-                                     return "Page";
-                             }
-                             return "";
-                         });
+                         NamedAfter(UNANSWERED_NAMES));
 
 TEST_F(CaptureForAPage, SendsOnlyTheTakeThatIsUsedAndOnlyOnce) {
     LaunchInTheWorld();
