@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
 #include <chrono>
 #include <thread>
@@ -102,9 +105,30 @@ Answer HandOver(const QString& serverName, const std::string& link, const QDeadl
 bool NobodyHolds(const QString& lockFile) {
     const int file = open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return false;
-    const bool free = flock(file, LOCK_EX | LOCK_NB) == 0;
+    // Shared, since an exclusive one needs the file open for writing on NFS. It still conflicts with the
+    // exclusive lock of a living app.
+    const bool free = flock(file, LOCK_SH | LOCK_NB) == 0;
     close(file);
     return free;
+}
+
+// The file systems that several machines may share, whose locks may stay on each machine: FUSE ones such as
+// sshfs, NFS mounted without its lock service, and SMB before Linux 5.5, among others.
+bool SharedOverANetwork(std::uint32_t fileSystemType) {
+    constexpr std::uint32_t shared[] = {FUSE_SUPER_MAGIC, NFS_SUPER_MAGIC,  SMB_SUPER_MAGIC,
+                                        SMB2_SUPER_MAGIC, CIFS_SUPER_MAGIC, AFS_SUPER_MAGIC,
+                                        AFS_FS_MAGIC,     V9FS_MAGIC,       CEPH_SUPER_MAGIC};
+    return std::ranges::find(shared, fileSystemType) != std::end(shared);
+}
+
+std::optional<std::uint32_t> FileSystemType(const std::string& folder) {
+    struct statfs status {};
+    if (statfs(folder.c_str(), &status) != 0) return std::nullopt;
+    return static_cast<std::uint32_t>(status.f_type);
+}
+
+void Step(DataFolderClaim::TakeOverStep step) {
+    if (DataFolderClaim::atTakeOverStep) DataFolderClaim::atTakeOverStep(step);
 }
 
 void WarnUnlocked() {
@@ -112,6 +136,13 @@ void WarnUnlocked() {
 }
 
 }  // namespace
+
+bool MayTakeOver(const LockOwner& owner, std::optional<std::uint32_t> fileSystemType) {
+    // As Qt tells its own machine: by its host name, and by its machine id where the lock holds one.
+    const bool thisMachine = (owner.host.isEmpty() || owner.host == QSysInfo::machineHostName()) &&
+                             (owner.machineId.isEmpty() || owner.machineId == QSysInfo::machineUniqueId());
+    return thisMachine || (fileSystemType && !SharedOverANetwork(*fileSystemType));
+}
 
 DataFolderClaim::DataFolderClaim(const std::string& dataFolder)
     : folder_(MakeDataFolder(dataFolder)),
@@ -180,26 +211,50 @@ bool DataFolderClaim::TryTakeOver() {
     // Qt takes a lock for stale only where the process that wrote it is gone from this machine. But an app
     // on another machine, or in a process namespace of its own, where every launch has the same number,
     // leaves one that looks alive. Its app held the system's lock on the file for as long as it lived.
-    qint64 pid = 0;
-    QString host, program;
-    // A starting app writes these only once it holds the system's lock.
-    if (!lock_.getLockInfo(&pid, &host, &program)) return false;
+    // A starting app writes its lines only once it holds the system's lock.
+    const std::optional<LockOwner> owner = Owner();
+    if (!owner) return false;
+    if (!MayTakeOver(*owner, FileSystemType(folder_))) {
+        throw std::runtime_error(fmt::format(
+            "the data folder \"{}\" is shared with the machine \"{}\", where process {} may still run an app "
+            "on it; once no app runs there, its lock file \"{}\" may be removed",
+            folder_, owner->host.toStdString(), owner->pid, lock_.fileName().toStdString()));
+    }
+    Step(TakeOverStep::LinesRead);
     // The name under which Qt keeps two removals of a stale lock apart, so that neither removes the lock
     // that the other has just taken.
     QLockFile removal(lock_.fileName() + ".rmlock");
     if (removal.tryLock(0)) {
-        if (!lock_.removeStaleLockFile()) return false;
-        removal.unlock();
+        // Another launch may have taken the folder over meanwhile, and not yet hold the system's lock on the
+        // file it has made: only the lock that was read may go.
+        if (Owner() != owner || !lock_.removeStaleLockFile()) return false;
+        Step(TakeOverStep::LockRemoved);
         EngineLog::Warning(
             fmt::format("The app that locked the data folder, process {} on \"{}\", has ended, so this app "
                         "takes the folder over",
-                        pid, host.toStdString()));
+                        owner->pid, owner->host.toStdString()));
+        // `removal` is held until this app holds the folder, so that no other removal comes in between.
         return TryTake();
     }
     // A stale lock in a folder that has become read-only stays, and holds back nobody.
     if (removal.error() != QLockFile::PermissionError || !NobodyHolds(lock_.fileName())) return false;
     WarnUnlocked();
     return true;
+}
+
+std::optional<LockOwner> DataFolderClaim::Owner() const {
+    // In one read, so that the lines are of one file. Each line that counts must be whole: a lock may be
+    // read while it is written.
+    QFile file(lock_.fileName());
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    if (lines.size() < 4) return std::nullopt;
+    LockOwner owner{.program = QString::fromUtf8(lines[1]), .host = QString::fromUtf8(lines[2])};
+    bool number = false;
+    owner.pid = lines[0].toLongLong(&number);
+    if (!number || owner.pid <= 0) return std::nullopt;
+    if (lines.size() > 4) owner.machineId = lines[3];
+    return owner;
 }
 
 std::string DataFolderClaim::Holder() const {

@@ -1,8 +1,11 @@
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 
@@ -114,6 +117,58 @@ TEST_F(SmallDiskJourney, AStaleLockInAFolderThatHasBecomeReadOnlyKeepsNoAppFromI
     Quit();
 }
 
+// The data folder is reached over FUSE, as a folder that another machine shares is over sshfs: the system's
+// locks on its files are seen on this machine only.
+class SharedFolderJourney : public Journey {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(DataPath(""));
+        ASSERT_TRUE(shared_.isValid());
+        // Mounts made in a private namespace go with the process, however it ends.
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            GTEST_SKIP() << "Needs the right to mount a file system";
+        bindfs_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"bindfs", "-f", shared_.path().toStdString(), DataPath("")});
+        Await("the folder to be mounted", [&] {
+            struct statfs status {};
+            mounted_ = statfs(DataPath("").c_str(), &status) == 0 && status.f_type == FUSE_SUPER_MAGIC;
+            return mounted_ || !bindfs_->Running();
+        });
+        if (!mounted_) GTEST_SKIP() << "Needs FUSE: " << bindfs_->finished().errors;
+    }
+    void TearDown() override {
+        Journey::TearDown();
+        if (mounted_) umount2(DataPath("").c_str(), MNT_DETACH);
+        bindfs_.reset();
+    }
+
+private:
+    QTemporaryDir shared_;
+    std::unique_ptr<ChildProcess> bindfs_;
+    bool mounted_ = false;
+};
+
+// A lock file as an app writes it: its process, program and host, one to a line.
+std::string LockLines(qint64 pid, const std::string& program, const std::string& host) {
+    return fmt::format("{}\n{}\n{}\n", pid, program, host);
+}
+
+TEST_F(SharedFolderJourney, TheLockOfAnAppOnAnotherMachineEndsALaunchAtOnceAndNamesTheFileToRemove) {
+    const std::string lines = LockLines(4242, "vantle", "elsewhere");
+    std::ofstream(DataPath("running.lock")) << lines;
+    Flags command = StandardFlags();
+    command.insert(command.begin(), VANTLE_BINARY_DIR "/bin/vantle");
+    const Finished finished = RunToEnd(command);
+    EXPECT_EQ(finished.exitCode, 2);
+    EXPECT_THAT(
+        finished.errors,
+        HasSubstr(fmt::format("is shared with the machine \"elsewhere\", where process 4242 may still run "
+                              "an app on it; once no app runs there, its lock file \"{}\" may be removed",
+                              DataPath("running.lock"))));
+    EXPECT_EQ(std::ranges::count(finished.errors, '\n'), 1) << finished.errors;
+    EXPECT_EQ(ContentOf(DataPath("running.lock")), lines);
+}
+
 using KeyServiceJourney = Journey;
 
 TEST_F(KeyServiceJourney, ASessionResumesFromTheKeyringAndNoFileHoldsItsToken) {
@@ -171,11 +226,6 @@ TEST_F(OneAppJourney, AFolderIsFreeOnceItsAppHasDiedAndAnotherFolderHasAnAppOfIt
     ChildProcess later(program(StandardFlags()));
     Await("the later launch to end", [&] { return !later.Running(); });
     EXPECT_EQ(later.finished().exitCode, 0) << later.finished().errors;
-}
-
-// A lock file as an app writes it: its process, program and host, one to a line.
-std::string LockLines(qint64 pid, const std::string& program, const std::string& host) {
-    return fmt::format("{}\n{}\n{}\n", pid, program, host);
 }
 
 TEST_F(OneAppJourney, ALockThatNoLivingAppHoldsIsTakenOverAtOnce) {
@@ -270,14 +320,30 @@ private:
     QTemporaryDir shared_;
 };
 
-TEST_F(NoRuntimeFolderJourney, ALaterLaunchStillReachesTheRunningAppAndNoSocketIsWhereAllMayWrite) {
-    LaunchSignedIn();
-    ChildProcess later(LaterLaunch({"--open", "vantle://joinlayer?token=j0inNow"}));
-    Await("the later launch to end", [&] { return !later.Running(); });
-    EXPECT_EQ(later.finished().exitCode, 0) << later.finished().errors;
-    AwaitPage("layers-join");
-    for (const auto& entry : std::filesystem::directory_iterator(shared().toStdString())) {
-        EXPECT_FALSE(entry.is_socket()) << entry.path();
+TEST_F(NoRuntimeFolderJourney, ALaterLaunchReachesTheRunningAppOverASocketOnlyWhereNoOtherMayWrite) {
+    StoreSession();
+    const struct {
+        mode_t dataFolder;
+        int exitCode;
+        std::string errors;
+    } cases[] = {
+        {0700, 0, ""},
+        {0775, 2, "no folder of this user's alone can hold the socket that would hand it the link"},
+    };
+    for (const auto& [mode, exitCode, errors] : cases) {
+        ASSERT_EQ(chmod(DataPath("").c_str(), mode), 0);
+        Launch({"--permissions=grant"});
+        AwaitStartup();
+        ChildProcess later(LaterLaunch({"--open", "vantle://joinlayer?token=j0inNow"}));
+        Await("the later launch to end", [&] { return !later.Running(); });
+        EXPECT_EQ(later.finished().exitCode, exitCode) << mode << ": " << later.finished().errors;
+        EXPECT_THAT(later.finished().errors, HasSubstr(errors)) << mode;
+        if (exitCode == 0) AwaitPage("layers-join");
+        EXPECT_EQ(std::filesystem::is_socket(DataPath("running.socket")), mode == 0700) << mode;
+        for (const auto& entry : std::filesystem::directory_iterator(shared().toStdString())) {
+            EXPECT_FALSE(entry.is_socket()) << entry.path();
+        }
+        Quit();
     }
 }
 
