@@ -35,6 +35,14 @@ std::string ContentOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// The real program on the journey's folder and server, with further flags.
+Journey::Flags LaunchCommand(Journey& journey, const Journey::Flags& flags = {}) {
+    Journey::Flags command = journey.StandardFlags();
+    command.insert(command.begin(), VANTLE_BINARY_DIR "/bin/vantle");
+    command.insert(command.end(), flags.begin(), flags.end());
+    return command;
+}
+
 // The data folder is a small file system of its own, since permissions would not hold back root.
 class SmallDiskJourney : public Journey {
 protected:
@@ -156,9 +164,7 @@ std::string LockLines(qint64 pid, const std::string& program, const std::string&
 TEST_F(SharedFolderJourney, TheLockOfAnAppOnAnotherMachineEndsALaunchAtOnceAndNamesTheFileToRemove) {
     const std::string lines = LockLines(4242, "vantle", "elsewhere");
     std::ofstream(DataPath("running.lock")) << lines;
-    Flags command = StandardFlags();
-    command.insert(command.begin(), VANTLE_BINARY_DIR "/bin/vantle");
-    const Finished finished = RunToEnd(command);
+    const Finished finished = RunToEnd(LaunchCommand(*this));
     EXPECT_EQ(finished.exitCode, 2);
     EXPECT_THAT(
         finished.errors,
@@ -241,9 +247,7 @@ TEST_F(OneAppJourney, ALockThatNoLivingAppHoldsIsTakenOverAtOnce) {
         {"an app in a process namespace", LockLines(getpid(), ownProgram, here)},
         {"an app in a container", LockLines(1, "vantle", here) + "0123456789abcdef0123456789abcdef\n"},
     };
-    Flags command = StandardFlags();
-    command.insert(command.begin(), VANTLE_BINARY_DIR "/bin/vantle");
-    command.insert(command.end(), {"--verbose", "--permissions=grant"});
+    const Flags command = LaunchCommand(*this, {"--verbose", "--permissions=grant"});
     for (const auto& [what, lines] : cases) {
         std::ofstream(DataPath("running.lock")) << lines;
         ChildProcess later(command);
@@ -302,12 +306,6 @@ protected:
             value ? qputenv(name, *value) : qunsetenv(name);
         }
     }
-    Flags LaterLaunch(const Flags& flags) {
-        Flags command = StandardFlags();
-        command.insert(command.begin(), VANTLE_BINARY_DIR "/bin/vantle");
-        command.insert(command.end(), flags.begin(), flags.end());
-        return command;
-    }
     // The folder that every user may write in.
     QString shared() const { return shared_.path(); }
 
@@ -334,7 +332,7 @@ TEST_F(NoRuntimeFolderJourney, ALaterLaunchReachesTheRunningAppOverASocketOnlyWh
         ASSERT_EQ(chmod(DataPath("").c_str(), mode), 0);
         Launch({"--permissions=grant"});
         AwaitStartup();
-        ChildProcess later(LaterLaunch({"--open", "vantle://joinlayer?token=j0inNow"}));
+        ChildProcess later(LaunchCommand(*this, {"--open", "vantle://joinlayer?token=j0inNow"}));
         Await("the later launch to end", [&] { return !later.Running(); });
         EXPECT_EQ(later.finished().exitCode, exitCode) << mode << ": " << later.finished().errors;
         EXPECT_THAT(later.finished().errors, HasSubstr(errors)) << mode;
@@ -370,7 +368,8 @@ TEST_F(NoRuntimeFolderJourney, OnlyATakenLinkIsAnsweredOkAndOneThatComesWhileThe
     const QByteArray link = "vantle://joinlayer?token=j0inNow";
     EXPECT_EQ(AnswerTo(*this, socketPath, LinkLine(link)), "ending\n");
 
-    ChildProcess later(LaterLaunch({"--verbose", "--permissions=grant", "--open", link.toStdString()}));
+    ChildProcess later(
+        LaunchCommand(*this, {"--verbose", "--permissions=grant", "--open", link.toStdString()}));
     Await("the app to end", [&] { return app->ended(); });
     EXPECT_TRUE(later.Running()) << later.finished().errors;
     app.reset();
@@ -449,7 +448,7 @@ TEST_F(NoRuntimeFolderJourney, ALinkGoesOnlyToAProgramOfThisUser) {
         }
         std::filesystem::remove(DataPath("running.socket"));
         Listener listener(DataPath("running.socket"), user);
-        ChildProcess later(LaterLaunch({"--open", link.toStdString()}));
+        ChildProcess later(LaunchCommand(*this, {"--open", link.toStdString()}));
         Await("the later launch to end", [&] {
             listener.Serve(answer);
             return !later.Running();
