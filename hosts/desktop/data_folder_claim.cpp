@@ -258,12 +258,10 @@ std::optional<LockOwner> DataFolderClaim::Owner() const {
 }
 
 std::string DataFolderClaim::Holder() const {
-    qint64 pid = 0;
-    QString host, program;
-    if (!lock_.getLockInfo(&pid, &host, &program))
-        return fmt::format("its lock file \"{}\" cannot be read", lock_.fileName().toStdString());
-    return fmt::format("process {} on \"{}\" holds its lock file \"{}\"", pid, host.toStdString(),
-                       lock_.fileName().toStdString());
+    const std::optional<LockOwner> owner = Owner();
+    if (!owner) return fmt::format("its lock file \"{}\" cannot be read", lock_.fileName().toStdString());
+    return fmt::format("process {} on \"{}\" holds its lock file \"{}\"", owner->pid,
+                       owner->host.toStdString(), lock_.fileName().toStdString());
 }
 
 void DataFolderClaim::Listen() {
