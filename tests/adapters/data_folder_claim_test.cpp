@@ -16,8 +16,10 @@
 namespace Vantle::Desktop {
 namespace {
 
-using ::testing::HasSubstr;
 using Step = DataFolderClaim::TakeOverStep;
+
+// The lock of an app on another machine, in a folder on a local disk: a copy of the folder, say.
+constexpr char STALE_LOCK[] = "4242\nvantle\nelsewhere\n";
 
 // The inode that a path names, or 0 when there is none.
 ino_t InodeOf(const std::string& path) {
@@ -29,8 +31,7 @@ class DataFolderClaimTest : public ::testing::Test, public Tracked {
 protected:
     DataFolderClaimTest() {
         EngineLog::OnMessage.Add(*this, [this](const LogMessage& message) { log.push_back(message.text); });
-        // The lock of an app on another machine, in a folder on a local disk: a copy of the folder, say.
-        std::ofstream(lockFile) << "4242\nvantle\nelsewhere\n";
+        std::ofstream(lockFile) << STALE_LOCK;
     }
     ~DataFolderClaimTest() override { DataFolderClaim::atTakeOverStep = nullptr; }
 
@@ -109,7 +110,7 @@ TEST_F(DataFolderClaimTest, ATakeOverThatAnotherLaunchHasOvertakenLeavesThatLaun
         if (unlocked >= 0) close(unlocked);
         written.unlock();
         std::filesystem::remove(lockFile);
-        std::ofstream(lockFile) << "4242\nvantle\nelsewhere\n";
+        std::ofstream(lockFile) << STALE_LOCK;
     }
 }
 

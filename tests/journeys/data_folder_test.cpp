@@ -203,10 +203,6 @@ TEST_F(OneAppJourney, AFolderIsFreeOnceItsAppHasDiedAndAnotherFolderHasAnAppOfIt
     const std::string other = folder.filePath("other").toStdString();
     std::filesystem::create_directories(other);
     std::filesystem::copy_file(DataPath("settings.json"), other + "/settings.json");
-    const auto program = [&](Flags flags) {
-        flags.insert(flags.begin(), VANTLE_BINARY_DIR "/bin/vantle");
-        return flags;
-    };
     const auto awaitApp = [&](ChildProcess& child) {
         Await("an app in another process", [&] {
             return !child.Running() ||
@@ -215,12 +211,10 @@ TEST_F(OneAppJourney, AFolderIsFreeOnceItsAppHasDiedAndAnotherFolderHasAnAppOfIt
         EXPECT_TRUE(child.Running()) << child.finished().errors;
     };
 
-    Flags flags = StandardFlags();
-    flags.insert(flags.end(), {"--verbose", "--permissions=grant"});
-    ChildProcess holder(program(flags));
-    ChildProcess elsewhere(
-        program({"--server=" + server.address(), "--data-dir=" + other,
-                 "--credentials-file=" + other + ".json", "--verbose", "--permissions=grant"}));
+    ChildProcess holder(LaunchCommand(*this, {"--verbose", "--permissions=grant"}));
+    ChildProcess elsewhere({VANTLE_BINARY_DIR "/bin/vantle", "--server=" + server.address(),
+                            "--data-dir=" + other, "--credentials-file=" + other + ".json", "--verbose",
+                            "--permissions=grant"});
     awaitApp(holder);
     awaitApp(elsewhere);
     // It leaves its lock and its socket behind.
@@ -229,7 +223,7 @@ TEST_F(OneAppJourney, AFolderIsFreeOnceItsAppHasDiedAndAnotherFolderHasAnAppOfIt
 
     Launch({"--permissions=grant"});
     AwaitStartup();
-    ChildProcess later(program(StandardFlags()));
+    ChildProcess later(LaunchCommand(*this));
     Await("the later launch to end", [&] { return !later.Running(); });
     EXPECT_EQ(later.finished().exitCode, 0) << later.finished().errors;
 }
